@@ -45,6 +45,7 @@ endforeach()
 kazuyomi_wine_path(KAZUYOMI_WINE_FONTDIR "${font_dir}")
 set(KAZUYOMI_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)
 
+configure_file(${PROJECT_SOURCE_DIR}/cmake/wine.env.in ${PROJECT_BINARY_DIR}/wine.env @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/wine-run.in ${PROJECT_BINARY_DIR}/wine-run
   @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                          WORLD_READ WORLD_EXECUTE)

@@ -9,9 +9,8 @@ use_desktop() {
   local here
   here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
   unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME KDE_SESSION_VERSION KDE_FULL_SESSION XDG_CURRENT_DESKTOP
-  export XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime
-  mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
+  export XDG_CONFIG_HOME=$scratch/config
+  mkdir -p "$XDG_CONFIG_HOME"
   case $desktop in
     light) export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita ;;
     dark) export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark ;;

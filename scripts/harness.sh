@@ -1,0 +1,156 @@
+# The one harness for everything that needs a screen, a window manager, a D-Bus session or Wine.
+# Sourced; every wait it makes has a limit and says what did not happen, and it ends, by pid,
+# everything it started, on any exit.
+#
+#   harness_begin                      a scratch folder ($harness_dir) and the exit trap
+#   harness_desktop [WxHxD]            a private X server and a private session bus; exports
+#                                      DISPLAY, DBUS_SESSION_BUS_ADDRESS and XDG_RUNTIME_DIR
+#   harness_wm                         openbox, ready once it has claimed the screen
+#   harness_spawn <command...>         starts a command in the background and ends it at exit;
+#                                      its pid is in $harness_pid
+#   harness_window <title> [seconds]   prints the id of the visible window titled exactly so
+#   harness_activate <window> [xdotool command...]  raises and focuses a window, then goes on
+#   harness_wait <pid> <seconds> <what>            waits for a spawned command, keeps its status
+#   harness_bounded <seconds> <what> <command...>  runs a command with a time limit
+#   harness_wine                       Wine in $WINEPREFIX: its wineserver is ended at exit
+#   harness_wineserver                 one wineserver for $WINEPREFIX, up until the end
+#
+# No test may reach a session bus that it did not start: a shell that sources this and never asks
+# for a desktop gets an address that refuses every connection, so libdbus cannot autolaunch one.
+
+harness_pids=()
+harness_dir=
+harness_ends_wine=
+
+harness_fail() {
+  echo "harness: $*" >&2
+  return 1
+}
+
+harness_end() {
+  local status=$? pid i
+  trap - EXIT INT TERM
+  if [ -n "$harness_ends_wine" ]; then
+    timeout 30 wineserver --kill 2>/dev/null || true
+  fi
+  for ((i = ${#harness_pids[@]} - 1; i >= 0; i--)); do
+    pid=${harness_pids[$i]}
+    kill "$pid" 2>/dev/null || continue
+    # A clean end first; whatever still stands after two seconds is killed.
+    for _ in $(seq 20); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  [ -z "$harness_dir" ] || rm -rf "$harness_dir"
+  exit "$status"
+}
+
+# An address no bus can ever listen on: a connection fails at once, with a message, and libdbus
+# does not autolaunch a bus that would outlive the run.
+harness_refuse_session_bus() {
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/no-session-bus
+}
+
+harness_begin() {
+  harness_dir=$(mktemp -d "${TMPDIR:-/tmp}/kazuyomi-harness.XXXXXX")
+  trap harness_end EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  harness_refuse_session_bus
+  export XDG_RUNTIME_DIR=$harness_dir/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+harness_spawn() {
+  "$@" &
+  harness_pid=$!
+  harness_pids+=("$harness_pid")
+}
+
+# Waits until a file the started command writes has a line in it.
+harness_await_file() {
+  local file=$1 seconds=$2 what=$3 deadline=$((SECONDS + $2))
+  until [ -s "$file" ]; do
+    ((SECONDS < deadline)) || harness_fail "$what did not happen within $seconds s" || return
+    kill -0 "$harness_pid" 2>/dev/null || harness_fail "$what: the process ended first" || return
+    sleep 0.05
+  done
+}
+
+harness_desktop() {
+  local screen=${1:-1280x860x24}
+  for tool in Xvfb dbus-daemon; do
+    command -v "$tool" >/dev/null || harness_fail "$tool is missing; run scripts/setup" || return
+  done
+  # -noreset: a server that resets after its last client refuses the next one for a moment.
+  : >"$harness_dir/display"
+  harness_spawn Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
+    3>"$harness_dir/display" >"$harness_dir/xvfb.log" 2>&1
+  harness_await_file "$harness_dir/display" 10 "Xvfb answering" || return
+  export DISPLAY=:$(head -n 1 "$harness_dir/display")
+
+  : >"$harness_dir/bus"
+  harness_spawn dbus-daemon --session --nofork --nopidfile --print-address=3 \
+    --address="unix:path=$harness_dir/bus-socket" 3>"$harness_dir/bus" >/dev/null 2>&1
+  harness_await_file "$harness_dir/bus" 10 "the session bus answering" || return
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$harness_dir/bus")
+}
+
+harness_wm() {
+  command -v openbox >/dev/null || harness_fail "openbox is missing; run scripts/setup" || return
+  harness_spawn openbox --sm-disable >"$harness_dir/openbox.log" 2>&1
+  local deadline=$((SECONDS + 10))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    ((SECONDS < deadline)) || harness_fail "openbox did not claim the screen within 10 s" || return
+    sleep 0.05
+  done
+}
+
+harness_window() {
+  local title=$1 seconds=${2:-30} deadline=$((SECONDS + ${2:-30})) id
+  while :; do
+    id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+    [ -z "$id" ] || { echo "$id"; return 0; }
+    ((SECONDS < deadline)) || harness_fail "no window titled '$title' within $seconds s" || return
+    sleep 0.1
+  done
+}
+
+harness_activate() {
+  harness_bounded 10 "window $1 taking the focus" xdotool windowactivate --sync "$@"
+}
+
+harness_wait() {
+  local pid=$1 seconds=$2 what=$3 deadline=$(($2 * 10))
+  while kill -0 "$pid" 2>/dev/null; do
+    ((deadline-- > 0)) || harness_fail "$what did not end within $seconds s" || return
+    sleep 0.1
+  done
+  wait "$pid"
+}
+
+harness_bounded() {
+  local seconds=$1 what=$2 status=0
+  shift 2
+  timeout --kill-after=5 "$seconds" "$@" || status=$?
+  if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    harness_fail "$what did not end within $seconds s"
+    return "$status"
+  fi
+  return "$status"
+}
+
+harness_wine() {
+  : "${WINEPREFIX:?harness_wine needs WINEPREFIX}"
+  harness_ends_wine=1
+}
+
+harness_wineserver() {
+  harness_wine
+  # Kept up for the whole run: a wineserver that ends a few seconds after its last client can
+  # meet the next client as it goes.
+  wineserver --persistent
+}
