@@ -13,7 +13,8 @@
 #   harness_wait <pid> <seconds> <what>            waits for a spawned command, keeps its status
 #   harness_bounded <seconds> <what> <command...>  runs a command with a time limit
 #   harness_wine                       Wine in $WINEPREFIX: its wineserver is ended at exit
-#   harness_wineserver                 one wineserver for $WINEPREFIX, up until the end
+#   harness_wineserver                 one wineserver for $WINEPREFIX, up until the end, with
+#                                      Wine's own programs started and the prefix set up
 #
 # No test may reach a session bus that it did not start: a shell that sources this and never asks
 # for a desktop gets an address that refuses every connection, so libdbus cannot autolaunch one.
@@ -152,5 +153,11 @@ harness_wineserver() {
   harness_wine
   # Kept up for the whole run: a wineserver that ends a few seconds after its last client can
   # meet the next client as it goes.
+  mkdir -p "$WINEPREFIX"
   wineserver --persistent
+  # Wine's own programs (services, devices, RPC) start with the first Windows program and stay
+  # as long as the server does, holding that program's standard output and error. Started here,
+  # they hold nothing of a test's: CTest waits for a test's output to close, and a test whose
+  # pipe they held would never end. This also sets up a new prefix.
+  harness_bounded 300 "wineboot starting Wine in $WINEPREFIX" wineboot --init </dev/null >/dev/null 2>&1
 }
