@@ -1,7 +1,7 @@
 #include "toolkit/Convert.h"
 
 #include "RowName.h"
-#include "TestTexts.h"
+#include "tests/model/Conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST_P(StrToIntRefuses, ThrowsWithTheWholeTextInTheMessage)
         FAIL() << "converted";
     } catch (const EConvertError& error) {
         // what() is a C string: for a text holding a NUL it ends there.
-        EXPECT_STREQ(error.what(), refusal(text).c_str());
+        EXPECT_STREQ(error.what(), model::refusalMessage(text).c_str());
     }
 }
 

@@ -1,10 +1,10 @@
 #include "autopick/DrawEvaluation.h"
 
 #include "RowName.h"
+#include "tests/model/Suggestions.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -125,12 +125,7 @@ TEST(DrawEvaluation, RankingAndSuggestionsHoldForManyDraws)
                 SCOPED_TRACE(a + " " + b + " " + c);
                 const auto evaluation = evaluateDraws(a, b, c);
                 ASSERT_TRUE(evaluation.has_value());
-                std::array<int32_t, 10> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-                std::stable_sort(expected.begin(), expected.end(), [&](int32_t x, int32_t y) {
-                    return evaluation->points[static_cast<std::size_t>(x)] >
-                           evaluation->points[static_cast<std::size_t>(y)];
-                });
-                EXPECT_EQ(evaluation->ranking, expected);
+                EXPECT_EQ(evaluation->ranking, model::rankingOf(evaluation->points));
                 expectSuggestionsFromRanking(*evaluation);
             }
         }

@@ -2,7 +2,8 @@
 
 #include "RecordingList.h"
 #include "RowName.h"
-#include "TestTexts.h"
+#include "tests/model/Conversion.h"
+#include "tests/model/ForecastModel.h"
 #include "toolkit/Convert.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +28,11 @@ void PrintTo(const AddOutcome& outcome, std::ostream* os)
 
 namespace {
 
-const AddOutcome tooShort{"チェック結果：【ｴﾗｰ】桁数不足", false, false};
-const AddOutcome straight{"チェック結果：【ｴﾗｰ】ｽﾄﾚｰﾄ重複", false, false};
-const AddOutcome box{"チェック結果：【警告】ﾎﾞｯｸｽ重複", true, false};
-const AddOutcome noEmptySlot{"チェック結果：", false, false};
-const AddOutcome filed{"チェック結果：", false, true};
+const AddOutcome tooShort{model::resultTooShort, false, false};
+const AddOutcome straight{model::resultStraight, false, false};
+const AddOutcome box{model::resultBox, true, false};
+const AddOutcome noEmptySlot{model::resultStart, false, false};
+const AddOutcome filed{model::resultStart, false, true};
 const AddOutcome notModified{std::nullopt, false, false};
 const AddOutcome anywayNoEmptySlot{std::nullopt, std::nullopt, false};
 
@@ -215,7 +216,7 @@ TEST_P(AddingRefused, ThrowsAndChangesNothing)
         run(recorded, row.add, row.entry, true);
         FAIL() << "no exception";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(std::string(error.what()), refusal(row.entry));
+        EXPECT_EQ(std::string(error.what()), model::refusalMessage(row.entry));
     }
     expectSameState(before, recorded.state());
     EXPECT_TRUE(recorded.calls.empty());

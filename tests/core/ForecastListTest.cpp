@@ -2,7 +2,8 @@
 
 #include "RecordingList.h"
 #include "RowName.h"
-#include "TestTexts.h"
+#include "tests/model/Conversion.h"
+#include "tests/model/ForecastModel.h"
 #include "toolkit/Convert.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 
 namespace kazuyomi {
 namespace {
+
+std::string emptyText(int32_t slot) { return model::ForecastModel::emptySlotText(slot); }
 
 TEST(ForecastList, ReadsAsEmptyBeforeTheFirstReset)
 {
@@ -190,7 +193,7 @@ TEST_P(DelYosoRefuses, ThrowsAndChangesNothing)
         recorded.list.delYoso(text);
         FAIL() << "no exception";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(std::string(error.what()), refusal(text));
+        EXPECT_EQ(std::string(error.what()), model::refusalMessage(text));
     }
     expectNothingChanged();
 }

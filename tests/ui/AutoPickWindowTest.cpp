@@ -7,10 +7,13 @@
 #include "WindowTestMain.h"
 
 #include "shell/Unit1.h"
+#include "tests/model/Suggestions.h"
 #include "toolkit/TApplication.h"
 
 #include <QApplication>
 #include <QTest>
+
+#include <string>
 
 using namespace kazuyomi;
 using namespace kazuyomi::uitest;
@@ -20,16 +23,13 @@ namespace {
 const QStringList designPoints(10, QStringLiteral("000"));
 const QStringList designSuggestions(35, QStringLiteral("----"));
 
-// The 35 suggestions made of the seven best digits, given in rank order: every choice of four
-// rank positions in lexicographic order, digits in rank order.
+// The 35 suggestions that the tests' model makes of the seven best digits, given best first.
 QStringList suggestionsOf(const QString& bestSeven)
 {
     QStringList texts;
-    for (int a = 0; a < 7; ++a)
-        for (int b = a + 1; b < 7; ++b)
-            for (int c = b + 1; c < 7; ++c)
-                for (int d = c + 1; d < 7; ++d)
-                    texts.append(QString(bestSeven[a]) + bestSeven[b] + bestSeven[c] + bestSeven[d]);
+    for (const std::string& text : model::suggestionsOf(bestSeven.toStdString())) {
+        texts.append(QString::fromStdString(text));
+    }
     return texts;
 }
 

@@ -9,6 +9,7 @@
 #include "WindowTestMain.h"
 
 #include "shell/Unit1.h"
+#include "tests/model/ForecastModel.h"
 #include "toolkit/TApplication.h"
 
 #include <QApplication>
@@ -21,8 +22,8 @@ using namespace kazuyomi::uitest;
 
 namespace {
 
-const QString emptyResult = QStringLiteral("チェック結果：");
-const QString boxWarning = QStringLiteral("チェック結果：【警告】ﾎﾞｯｸｽ重複");
+const QString emptyResult = QString::fromStdString(model::resultStart);
+const QString boxWarning = QString::fromStdString(model::resultBox);
 const QStringList designPoints(10, QStringLiteral("000"));
 const QStringList designSuggestions(35, QStringLiteral("----"));
 

@@ -8,6 +8,7 @@
 #include "WindowTestMain.h"
 
 #include "shell/Unit1.h"
+#include "tests/model/ForecastModel.h"
 #include "toolkit/TApplication.h"
 
 #include <QApplication>
@@ -18,10 +19,10 @@ using namespace kazuyomi::uitest;
 
 namespace {
 
-const QString emptyResult = QStringLiteral("チェック結果：");
-const QString tooShort = QStringLiteral("チェック結果：【ｴﾗｰ】桁数不足");
-const QString straightError = QStringLiteral("チェック結果：【ｴﾗｰ】ｽﾄﾚｰﾄ重複");
-const QString boxWarning = QStringLiteral("チェック結果：【警告】ﾎﾞｯｸｽ重複");
+const QString emptyResult = QString::fromStdString(model::resultStart);
+const QString tooShort = QString::fromStdString(model::resultTooShort);
+const QString straightError = QString::fromStdString(model::resultStraight);
+const QString boxWarning = QString::fromStdString(model::resultBox);
 
 // Fifty three-digit forecasts, no two with the same digits: 123, 124, ... 189, 234, ... 345.
 QStringList fiftyDistinctForecasts()
