@@ -50,6 +50,7 @@ TEST_P(BoxDigits, SortsTheDigits)
     EXPECT_EQ(boxDigits(GetParam().number), GetParam().key);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(ForecastAdd, BoxDigits,
     testing::Values(
         BoxCase{"ThreeDigitsHaveNoThousands", 123, {-1, 1, 2, 3}},
@@ -63,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(ForecastAdd, BoxDigits,
         // -2147483, -6, -4, -8.
         BoxCase{"Int32Min", INT_MIN, {-2147483, -8, -6, -4}}),
     rowName<BoxCase>);
+// clang-format on
 
 enum class Add { Checked, Anyway };
 
@@ -142,6 +144,7 @@ TEST_P(Adding, GivesTheOutcomeAndFilesAtMostOneSlot)
 const std::vector<Forecast> fresh;
 const std::vector<Forecast> holding123 = {{123, 0}};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(OutcomeTable, Adding,
     testing::Values(
         AddCase{"TwoBytesAreTooShort", fresh, false, Add::Checked, "12", false, tooShort, {}},
@@ -155,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(OutcomeTable, Adding,
         AddCase{"AnywayFiled", holding123, false, Add::Anyway, "321", true, filed,
                 Filed{2, 321, 0, " 2: 321"}}),
     rowName<AddCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(EdgeCases, Adding,
     testing::Values(
         AddCase{"EmptyEntryIsTooShort", fresh, false, Add::Checked, "", false, tooShort, {}},
@@ -194,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, Adding,
         AddCase{"AnywayTwoCharactersAreThreeDigitKind", fresh, false, Add::Anyway, "12", true, filed,
                 Filed{1, 12, 0, " 1: 012"}}),
     rowName<AddCase>);
+// clang-format on
 
 struct RefusedCase {
     std::string name;
@@ -222,6 +228,7 @@ TEST_P(AddingRefused, ThrowsAndChangesNothing)
     EXPECT_TRUE(recorded.calls.empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(ForecastAdd, AddingRefused,
     testing::Values(
         RefusedCase{"Letters", false, Add::Checked, "abc"},
@@ -233,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(ForecastAdd, AddingRefused,
         RefusedCase{"AnywayEmptyEntryOnFullList", true, Add::Anyway, ""},
         RefusedCase{"AnywayLetters", false, Add::Anyway, "1a"}),
     rowName<RefusedCase>);
+// clang-format on
 
 // Runs one add after another on the same list.
 class AddingInTurn : public testing::Test {

@@ -80,6 +80,7 @@ TEST_P(DspYoso, ShowsTheSlotTextAndStoresNothing)
     EXPECT_EQ(recorded.list.yosoKind, before.yosoKind);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(ForecastList, DspYoso,
     testing::Values(
         ShowCase{"FourDigitKindPadsToFour", 3, 123, 1, " 3: 0123"},
@@ -95,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(ForecastList, DspYoso,
         ShowCase{"NegativeSlotShowsNothing", -1, 123, 0, std::nullopt},
         ShowCase{"Int32MinSlotShowsNothing", INT_MIN, 123, 1, std::nullopt}),
     rowName<ShowCase>);
+// clang-format on
 
 // Every slot holds a forecast; odd slots, slot 7 among them, a four-digit one.
 class DelYosoTest : public testing::Test {
@@ -147,6 +149,7 @@ TEST_P(DelYoso, ClearsOnlyTheNamedSlot)
     EXPECT_EQ(recorded.calls, (std::vector<RecordingList::Call>{{row.slot, emptyText(row.slot)}}));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(ForecastList, DelYoso,
     testing::Values(
         DeleteCase{"EmptyText", "", 0},
@@ -165,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(ForecastList, DelYoso,
         DeleteCase{"LastSlot", "50", 50},
         DeleteCase{"FourDigitSlotKeepsItsKind", "7", 7}),
     rowName<DeleteCase>);
+// clang-format on
 
 TEST_F(DelYosoTest, DeletingAnEmptySlotShowsItsEmptyTextAgain)
 {
@@ -198,6 +202,7 @@ TEST_P(DelYosoRefuses, ThrowsAndChangesNothing)
     expectNothingChanged();
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(ForecastList, DelYosoRefuses,
     testing::Values(
         RefusedSlotCase{"DigitThenLetter", "5a"},
@@ -206,6 +211,7 @@ INSTANTIATE_TEST_SUITE_P(ForecastList, DelYosoRefuses,
         RefusedSlotCase{"DigitThenSign", "1-"},
         RefusedSlotCase{"DigitThenFullWidthDigit", "1１"}),
     rowName<RefusedSlotCase>);
+// clang-format on
 
 }  // namespace
 }  // namespace kazuyomi

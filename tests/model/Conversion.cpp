@@ -34,9 +34,7 @@ std::string refusalMessage(std::string_view text)
 std::size_t cp932Length(std::string_view text)
 {
     const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const auto within = [](unsigned char b, unsigned lo, unsigned hi) {
-        return b >= lo && b <= hi;
-    };
+    const auto within = [](unsigned char b, unsigned lo, unsigned hi) { return b >= lo && b <= hi; };
     std::size_t count = 0;
     std::size_t i = 0;
     while (i < text.size()) {

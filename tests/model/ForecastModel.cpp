@@ -12,7 +12,10 @@ namespace {
 using Verdict = ForecastModel::Verdict;
 using Expected = ForecastModel::Expected;
 
-std::size_t at(int32_t slot) { return static_cast<std::size_t>(slot); }
+std::size_t at(int32_t slot)
+{
+    return static_cast<std::size_t>(slot);
+}
 
 // Four digits when a fourth character is there and is a digit.
 int32_t kindOf(std::string_view entry)
@@ -24,8 +27,8 @@ int32_t kindOf(std::string_view entry)
 // four-digit forecast's leading zero.
 std::array<int32_t, 4> forecastKey(int32_t value, int32_t forecastKind)
 {
-    std::array<int32_t, 4> key = {value / 1000 == 0 ? -1 : value / 1000, value / 100 % 10,
-                                  value / 10 % 10, value % 10};
+    std::array<int32_t, 4> key = {value / 1000 == 0 ? -1 : value / 1000, value / 100 % 10, value / 10 % 10,
+                                  value % 10};
     for (std::size_t i = 0; i < 3; ++i) {
         for (std::size_t j = i + 1; j < 4; ++j) {
             if (key[i] > key[j]) std::swap(key[i], key[j]);
@@ -35,8 +38,7 @@ std::array<int32_t, 4> forecastKey(int32_t value, int32_t forecastKind)
     return key;
 }
 
-Expected decided(Verdict verdict, std::optional<std::string> resultText,
-          std::optional<bool> soredemoEnabled)
+Expected decided(Verdict verdict, std::optional<std::string> resultText, std::optional<bool> soredemoEnabled)
 {
     Expected made;
     made.verdict = verdict;
@@ -47,7 +49,10 @@ Expected decided(Verdict verdict, std::optional<std::string> resultText,
 
 }  // namespace
 
-ForecastModel::ForecastModel() { initYoso(); }
+ForecastModel::ForecastModel()
+{
+    initYoso();
+}
 
 void ForecastModel::initYoso()
 {
@@ -93,8 +98,8 @@ ForecastModel::Expected ForecastModel::delYoso(std::string_view slotText)
     if (!slot) return decided(Verdict::notWholeNumber, std::nullopt, std::nullopt);
     if (*slot < 1 || *slot > 50) return ignored;
     Expected cleared = decided(number[at(*slot)] == empty ? Verdict::clearedEmptySlot
-                                                   : Verdict::clearedForecast,
-                        std::nullopt, std::nullopt);
+                                                          : Verdict::clearedForecast,
+                               std::nullopt, std::nullopt);
     // The kind stays.
     number[at(*slot)] = empty;
     shown[at(*slot)] = emptySlotText(*slot);
@@ -112,8 +117,8 @@ std::string ForecastModel::emptySlotText(int32_t slot)
 std::string ForecastModel::slotText(int32_t slot, int32_t value, int32_t forecastKind)
 {
     char text[32];
-    std::snprintf(text, sizeof text, forecastKind == 1 ? "%2d: %04d" : "%2d: %03d",
-                  static_cast<int>(slot), static_cast<int>(value));
+    std::snprintf(text, sizeof text, forecastKind == 1 ? "%2d: %04d" : "%2d: %03d", static_cast<int>(slot),
+                  static_cast<int>(value));
     return text;
 }
 

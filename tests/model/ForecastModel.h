@@ -27,10 +27,10 @@ public:
         filed,
         tooShort,
         straightDuplicate,
-        emptyValue, // -1 stands in every empty slot: refused where it would be filed
+        emptyValue,  // -1 stands in every empty slot: refused where it would be filed
         boxDuplicate,
         listFull,
-        notWholeNumber, // EConvertError
+        notWholeNumber,  // EConvertError
         notModified,
         clearedForecast,
         clearedEmptySlot,
@@ -40,10 +40,10 @@ public:
     // What one step must give.
     struct Expected {
         Verdict verdict = Verdict::namesNoSlot;
-        std::optional<std::string> resultText; // none: the result label stays
-        std::optional<bool> soredemoEnabled;   // none: それでも追加 stays
-        bool clearEntry = false;               // the add's entry is emptied
-        int32_t shownSlot = 0;                 // the one slot whose text the step shows; 0: none
+        std::optional<std::string> resultText;  // none: the result label stays
+        std::optional<bool> soredemoEnabled;    // none: それでも追加 stays
+        bool clearEntry = false;                // the add's entry is emptied
+        int32_t shownSlot = 0;                  // the one slot whose text the step shows; 0: none
 
         bool refused() const { return verdict == Verdict::notWholeNumber; }
         bool deleted() const
@@ -66,9 +66,9 @@ public:
 
     int32_t filledSlots() const;
 
-    std::array<int32_t, 51> number{}; // -1: empty; slot 0 is never filled
-    std::array<uint8_t, 51> kind{};   // 1: four digits, 0: three
-    std::array<std::string, 51> shown; // the text each slot shows; index 0 unused
+    std::array<int32_t, 51> number{};   // -1: empty; slot 0 is never filled
+    std::array<uint8_t, 51> kind{};     // 1: four digits, 0: three
+    std::array<std::string, 51> shown;  // the text each slot shows; index 0 unused
 
 private:
     // The lowest empty slot takes the forecast; `full` is the step when there is none.

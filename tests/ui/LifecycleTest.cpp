@@ -102,6 +102,7 @@ void LifecycleTest::launcherShowsItsDesign()
     QCOMPARE(launcher.BitBtn1->text(), QStringLiteral("さよならナンバーズ"));
 }
 
+// clang-format off
 void LifecycleTest::keyPressesTheFocusedLauncherButton_data()
 {
     QTest::addColumn<int>("tabs");
@@ -114,6 +115,7 @@ void LifecycleTest::keyPressesTheFocusedLauncherButton_data()
     QTest::newRow("Return after one Tab opens self-pick") << 1 << int(Qt::Key_Return) << "Jiriki2";
     QTest::newRow("Space after one Tab opens self-pick") << 1 << int(Qt::Key_Space) << "Jiriki2";
 }
+// clang-format on
 
 void LifecycleTest::keyPressesTheFocusedLauncherButton()
 {
@@ -135,6 +137,7 @@ void LifecycleTest::keyPressesTheFocusedLauncherButton()
     QVERIFY(fresh->isVisible());
 }
 
+// clang-format off
 void LifecycleTest::tabWalksTheLauncherButtons_data()
 {
     QTest::addColumn<int>("key");
@@ -145,6 +148,7 @@ void LifecycleTest::tabWalksTheLauncherButtons_data()
     QTest::newRow("Shift+Tab goes up and wraps")
         << int(Qt::Key_Backtab) << QStringList{"BitBtn1", "Button2", "Button1"};
 }
+// clang-format on
 
 void LifecycleTest::tabWalksTheLauncherButtons()
 {
@@ -239,6 +243,7 @@ void LifecycleTest::selfPickWindowsKeepSeparateLists()
     QVERIFY(!second.soredemo->isEnabled());
 }
 
+// clang-format off
 void LifecycleTest::closeHidesAToolWindow_data()
 {
     QTest::addColumn<QString>("tool");
@@ -250,6 +255,7 @@ void LifecycleTest::closeHidesAToolWindow_data()
     QTest::newRow("self-pick 閉じる clicked") << "Jiriki2" << 0 << 0;
     QTest::newRow("self-pick 閉じる by its access key Alt+C") << "Jiriki2" << int(Qt::Key_C) << int(Qt::AltModifier);
 }
+// clang-format on
 
 void LifecycleTest::closeHidesAToolWindow()
 {
@@ -280,12 +286,14 @@ void LifecycleTest::closeHidesAToolWindow()
     QVERIFY(launcher.form->isVisible());
 }
 
+// clang-format off
 void LifecycleTest::closedToolWindowIsNotReused_data()
 {
     QTest::addColumn<QString>("tool");
     QTest::newRow("auto-pick closed after an evaluation") << "Omakase2";
     QTest::newRow("self-pick closed holding forecasts") << "Jiriki2";
 }
+// clang-format on
 
 void LifecycleTest::closedToolWindowIsNotReused()
 {

@@ -38,7 +38,7 @@ public:
     QString resultText() const { return QString::fromStdString(result); }
 
     model::ForecastModel list;
-    bool soredemo = false; // whether それでも追加 is enabled
+    bool soredemo = false;  // whether それでも追加 is enabled
 
 private:
     Verdict apply(const model::ForecastModel::Expected& expected)
@@ -48,7 +48,7 @@ private:
         return expected.verdict;
     }
 
-    std::string result = model::resultStart; // what dspResult shows
+    std::string result = model::resultStart;  // what dspResult shows
 };
 
 }  // namespace kazuyomi::uitest
