@@ -147,8 +147,7 @@ bool isSlotForm(const QString& text, int slot)
     return ok && (rest == QString::asprintf("%04d", number) || rest == QString::asprintf("%03d", number));
 }
 
-// The 35 suggestions that the ten scores make: the digits ranked by score, the lower digit first
-// on a tie, and every choice of four of the best seven in lexicographic order of rank.
+// The 35 suggestions that the tests' model makes of the ten scores.
 QStringList suggestionsFor(const QStringList& points)
 {
     std::array<int32_t, 10> scores{};
