@@ -107,11 +107,19 @@ ForecastModel::Expected ForecastModel::delYoso(std::string_view slotText)
     return cleared;
 }
 
-std::string ForecastModel::emptySlotText(int32_t slot)
+// Formatted once: the fuzzer asks for them at every step.
+const std::string& ForecastModel::emptySlotText(int32_t slot)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%2d: ----", static_cast<int>(slot));
-    return text;
+    static const std::array<std::string, 51> texts = [] {
+        std::array<std::string, 51> made;
+        for (int32_t each = 1; each <= 50; ++each) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%2d: ----", static_cast<int>(each));
+            made[at(each)] = text;
+        }
+        return made;
+    }();
+    return texts.at(at(slot));
 }
 
 std::string ForecastModel::slotText(int32_t slot, int32_t value, int32_t forecastKind)

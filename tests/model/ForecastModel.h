@@ -59,8 +59,8 @@ public:
     Expected addSoredemo(std::string_view entry, bool modified);
     Expected delYoso(std::string_view slotText);
 
-    // " 1: ----" to "50: ----".
-    static std::string emptySlotText(int32_t slot);
+    // " 1: ----" to "50: ----", for slots 1 to 50.
+    static const std::string& emptySlotText(int32_t slot);
     // A filled slot's text: the number in four digits for a four-digit forecast, else three.
     static std::string slotText(int32_t slot, int32_t number, int32_t kind);
 
