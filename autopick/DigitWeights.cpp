@@ -4,6 +4,7 @@ namespace kazuyomi {
 
 // Rows: candidate digit. Inner rows: place (ones, tens, hundreds, thousands).
 // Columns: the digit drawn at that place.
+// clang-format off
 const DigitWeights digitWeights = {
     .pointTable3Ago = {{
         // candidate 0
@@ -192,5 +193,6 @@ const DigitWeights digitWeights = {
          {  0,   0,   0, 100,  50,  25,   0,   0,   0,   0}}},
     }},
 };
+// clang-format on
 
 }  // namespace kazuyomi

@@ -64,7 +64,7 @@ void addYosoFullList(benchmark::State& state)
     ForecastList list = makeList(labels);
     const std::string_view entry = "1234";
     fill(list, 50, 1234, state);
-    const AddOutcome expected{"チェック結果：", false, false};
+    const AddOutcome expected{kazuyomi::checkResultText, false, false};
     if (kazuyomi::addYoso(list, entry) != expected) state.SkipWithError("not the full-list case");
     for (auto _ : state) {
         AddOutcome outcome = kazuyomi::addYoso(list, entry);
@@ -83,7 +83,7 @@ void addYosoFiled(benchmark::State& state)
     const std::string_view entry = "1234";
     fill(list, freeSlot - 1, 1234, state);
     const auto slot = static_cast<std::size_t>(freeSlot);
-    const AddOutcome expected{"チェック結果：", false, true};
+    const AddOutcome expected{kazuyomi::checkResultText, false, true};
     if (kazuyomi::addYoso(list, entry) != expected || list.yosoNum[slot] != 1234) {
         state.SkipWithError("not the filed case");
     }

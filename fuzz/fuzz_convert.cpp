@@ -1,12 +1,13 @@
 // The whole-number conversion and the code-page-932 length on arbitrary bytes.
 
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/Reference.h"
+#include "tests/model/Conversion.h"
 #include "toolkit/Convert.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,7 @@ using kazuyomi::fuzz::require;
 
 KAZUYOMI_FUZZ_CHECK void checkWholeNumber(std::string_view text)
 {
-    const std::optional<int32_t> expected = kazuyomi::fuzz::referenceWholeNumber(text);
+    const std::optional<int32_t> expected = kazuyomi::model::wholeNumber(text);
     try {
         const int32_t value = kazuyomi::StrToInt(text);
         require(expected.has_value(), "StrToInt accepts only a sign and ASCII digits in int32");
@@ -38,7 +39,7 @@ KAZUYOMI_FUZZ_CHECK bool isContinuation(char c)
 KAZUYOMI_FUZZ_CHECK void checkCp932Length(std::string_view text)
 {
     const std::size_t length = kazuyomi::cp932Length(text);
-    require(length == kazuyomi::fuzz::referenceCp932Length(text),
+    require(length == kazuyomi::model::cp932Length(text),
             "cp932Length counts 1 for ASCII, half-width katakana and stray bytes, 2 for the rest");
     // Every byte counts at most 1, a sequence of n bytes (n <= 4) at least 1.
     require(length <= text.size(), "cp932Length is at most the UTF-8 length");

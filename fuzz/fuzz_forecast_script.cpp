@@ -1,5 +1,5 @@
 // A self-pick list driven by a script of adds, deletes and resets, checked after every step
-// against ForecastModel and against the rules that always hold.
+// against the tests' model of the list and against the rules that always hold.
 //
 // Input: a reset always runs first, then one step after another until the input ends. A step is
 // an op byte and, but for a reset, a text:
@@ -11,11 +11,10 @@
 // the next byte as it stands, so any byte can occur.
 
 #include "fuzz/ByteReader.h"
-#include "fuzz/ForecastModel.h"
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/Reference.h"
 #include "selfpick/ForecastAdd.h"
 #include "selfpick/ForecastList.h"
+#include "tests/model/ForecastModel.h"
 #include "toolkit/Convert.h"
 
 #include <algorithm>
@@ -31,8 +30,8 @@ namespace {
 
 using kazuyomi::AddOutcome;
 using kazuyomi::ForecastList;
-using kazuyomi::fuzz::ForecastModel;
 using kazuyomi::fuzz::require;
+using kazuyomi::model::ForecastModel;
 
 constexpr std::array<std::string_view, 16> alphabet = {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "-", " ", "１", "ｴ", "a"};
@@ -110,7 +109,7 @@ Observed run(ForecastList& list, const Step& step)
 // The rows of the outcome table; nothing else may come back from an add.
 KAZUYOMI_FUZZ_CHECK bool isAddYosoRow(const AddOutcome& outcome)
 {
-    using namespace kazuyomi::fuzz;
+    using namespace kazuyomi::model;
     static const std::array<AddOutcome, 5> rows = {{{resultTooShort, false, false},
                                                     {resultStraight, false, false},
                                                     {resultBox, true, false},
@@ -122,12 +121,20 @@ KAZUYOMI_FUZZ_CHECK bool isAddYosoRow(const AddOutcome& outcome)
 KAZUYOMI_FUZZ_CHECK bool isAddSoredemoRow(const AddOutcome& outcome)
 {
     // The last row: the empty value, which is never filed, draws the straight error.
-    using namespace kazuyomi::fuzz;
+    using namespace kazuyomi::model;
     static const std::array<AddOutcome, 4> rows = {{{std::nullopt, false, false},
                                                     {std::nullopt, std::nullopt, false},
                                                     {resultStart, false, true},
                                                     {resultStraight, false, false}}};
     return std::find(rows.begin(), rows.end(), outcome) != rows.end();
+}
+
+KAZUYOMI_FUZZ_CHECK bool sameOutcome(const AddOutcome& outcome,
+                                     const ForecastModel::Expected& expected)
+{
+    return outcome.resultText == expected.resultText &&
+           outcome.soredemoEnabled == expected.soredemoEnabled &&
+           outcome.clearEntry == expected.clearEntry;
 }
 
 // The list with everything the checks need from one step to the next.
@@ -157,7 +164,7 @@ KAZUYOMI_FUZZ_CHECK void checkReset(const Session& session)
     require(session.calls.size() == 50, "initYoso shows 50 slots");
     for (int32_t slot = 1; slot <= 50; ++slot) {
         const Shown& call = session.calls[static_cast<std::size_t>(slot - 1)];
-        require(call.slot == slot && call.text == kazuyomi::fuzz::emptySlotText(slot),
+        require(call.slot == slot && call.text == ForecastModel::emptySlotText(slot),
                 "initYoso shows every slot empty, slot 1 first");
     }
 }
@@ -188,7 +195,7 @@ KAZUYOMI_FUZZ_CHECK void checkStep(Session& session, const Step& step, const Obs
         break;
     }
 
-    require(observed.refused == expected.refused,
+    require(observed.refused == expected.refused(),
             "EConvertError exactly for a text that is no whole number");
     if (observed.refused) {
         require(kazuyomi::fuzz::isRefusalMessage(observed.message.c_str(), step.text),
@@ -197,8 +204,8 @@ KAZUYOMI_FUZZ_CHECK void checkStep(Session& session, const Step& step, const Obs
                     session.calls.empty(),
                 "a refused text changes nothing and shows nothing");
     } else if (step.op != Op::initYoso) {
-        require(observed.outcome == expected.outcome, "the add gives the expected outcome");
-        require(observed.deleted == expected.deleted, "delYoso clears exactly a named slot");
+        require(sameOutcome(observed.outcome, expected), "the add gives the expected outcome");
+        require(observed.deleted == expected.deleted(), "delYoso clears exactly a named slot");
         require(session.calls.size() == (expected.shownSlot != 0 ? 1u : 0u),
                 "a step shows one slot when it files or clears one, else none");
         if (!session.calls.empty()) {
@@ -244,13 +251,13 @@ KAZUYOMI_FUZZ_CHECK void checkStep(Session& session, const Step& step, const Obs
         const std::string& shown = session.shown[at];
         require(shown == session.model.shown[at], "every slot shows what the model shows");
         if (list.yosoNum[at] == -1) {
-            require(shown == kazuyomi::fuzz::emptySlotText(slot), "an empty slot shows ----");
+            require(shown == ForecastModel::emptySlotText(slot), "an empty slot shows ----");
             continue;
         }
         if (session.formatted[at].empty() || session.formattedNumber[at] != list.yosoNum[at] ||
             session.formattedKind[at] != list.yosoKind[at]) {
             session.formatted[at] =
-                kazuyomi::fuzz::slotText(slot, list.yosoNum[at], list.yosoKind[at]);
+                ForecastModel::slotText(slot, list.yosoNum[at], list.yosoKind[at]);
             session.formattedNumber[at] = list.yosoNum[at];
             session.formattedKind[at] = list.yosoKind[at];
         }

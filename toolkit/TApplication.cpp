@@ -47,7 +47,7 @@ TApplication::TApplication(int argc, char** argv)
 
 TApplication::~TApplication()
 {
-    // Windows go before the QApplication they need.
+    // The forms go before the QApplication they need.
     while (!forms.empty()) forms.pop_back();
     mainForm = nullptr;
     if (current == this) current = nullptr;

@@ -1,7 +1,7 @@
 #include "toolkit/Convert.h"
 
 #include "RowName.h"
-#include "TestTexts.h"
+#include "tests/model/Conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,7 @@ TEST_P(StrToIntAccepts, GivesTheValue)
     EXPECT_EQ(StrToInt(GetParam().text), GetParam().value);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Convert, StrToIntAccepts,
     testing::Values(
         AcceptedCase{"Zero", "0", 0},
@@ -40,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Convert, StrToIntAccepts,
         AcceptedCase{"Int32Min", "-2147483648", INT32_MIN},
         AcceptedCase{"ManyLeadingZerosInRange", "000000000000000000002147483647", 2147483647}),
     rowName<AcceptedCase>);
+// clang-format on
 
 struct RefusedCase {
     std::string name;
@@ -57,10 +59,11 @@ TEST_P(StrToIntRefuses, ThrowsWithTheWholeTextInTheMessage)
         FAIL() << "converted";
     } catch (const EConvertError& error) {
         // what() is a C string: for a text holding a NUL it ends there.
-        EXPECT_STREQ(error.what(), refusal(text).c_str());
+        EXPECT_STREQ(error.what(), model::refusalMessage(text).c_str());
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Convert, StrToIntRefuses,
     testing::Values(
         RefusedCase{"Empty", ""},
@@ -83,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Convert, StrToIntRefuses,
         RefusedCase{"NulInside", "1\0"s "2"},
         RefusedCase{"InvalidUtf8", "\xFF\xFE"}),
     rowName<RefusedCase>);
+// clang-format on
 
 struct LengthCase {
     std::string name;
@@ -98,6 +102,7 @@ TEST_P(Cp932Length, CountsCodePage932Bytes)
     EXPECT_EQ(cp932Length(GetParam().utf8), GetParam().bytes);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Convert, Cp932Length,
     testing::Values(
         LengthCase{"Empty", "", 0},
@@ -123,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Convert, Cp932Length,
         LengthCase{"AboveU_10FFFF", "\xF4\x90\x80\x80", 4},
         LengthCase{"ByteFF", "\xFF", 1}),
     rowName<LengthCase>);
+// clang-format on
 
 }  // namespace
 }  // namespace kazuyomi

@@ -62,6 +62,7 @@ TEST_P(WeightTable, HoldsOnlyItsValuesAndNoNegativeEntry)
     EXPECT_EQ(frequencies, GetParam().frequencies);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(DigitWeights, WeightTable,
     testing::Values(
         TableFacts{"ThreeAgo", &digitWeights.pointTable3Ago, 9760, {2510, 2525, 2400, 2325},
@@ -74,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(DigitWeights, WeightTable,
                    {850, 1000, 975, 975, 1125, 1000, 1025, 1100, 950, 950},
                    {{0, 203}, {25, 70}, {50, 87}, {75, 18}, {100, 19}, {200, 3}}}),
     rowName<TableFacts>);
+// clang-format on
 
 // table (0 three ago, 1 two ago, 2 last), candidate, place, drawn
 using Where = std::tuple<int, std::size_t, std::size_t, std::size_t>;

@@ -1,10 +1,10 @@
 #include "autopick/DrawEvaluation.h"
 
 #include "RowName.h"
+#include "tests/model/Suggestions.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -94,6 +94,7 @@ TEST_P(WorkedEvaluation, SameDrawsGiveTheSameResult)
     EXPECT_EQ(first->suggestions, second->suggestions);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(DrawEvaluation, WorkedEvaluation,
     testing::Values(
         WorkedCase{"TiesRankLowerDigitFirst", "1234", "5678", "9012",
@@ -113,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(DrawEvaluation, WorkedEvaluation,
                    {5, 2, 9, 8, 6, 0, 3, 4, 7, 1},
                    {{1, "5298"}, {35, "8603"}}}),
     rowName<WorkedCase>);
+// clang-format on
 
 // Over many draws: the ranking is the digits by falling score, ties lower digit first, and the
 // suggestions follow from it.
@@ -125,12 +127,7 @@ TEST(DrawEvaluation, RankingAndSuggestionsHoldForManyDraws)
                 SCOPED_TRACE(a + " " + b + " " + c);
                 const auto evaluation = evaluateDraws(a, b, c);
                 ASSERT_TRUE(evaluation.has_value());
-                std::array<int32_t, 10> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-                std::stable_sort(expected.begin(), expected.end(), [&](int32_t x, int32_t y) {
-                    return evaluation->points[static_cast<std::size_t>(x)] >
-                           evaluation->points[static_cast<std::size_t>(y)];
-                });
-                EXPECT_EQ(evaluation->ranking, expected);
+                EXPECT_EQ(evaluation->ranking, model::rankingOf(evaluation->points));
                 expectSuggestionsFromRanking(*evaluation);
             }
         }
@@ -153,6 +150,7 @@ TEST_P(NoResult, InAnyPosition)
     EXPECT_FALSE(evaluateDraws("1234", "5678", bad).has_value()) << "as 前回";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(DrawEvaluation, NoResult,
     testing::Values(
         NoResultCase{"Empty", ""},
@@ -168,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(DrawEvaluation, NoResult,
         NoResultCase{"SlashJustBelowZero", "12/4"},
         NoResultCase{"ColonJustAboveNine", "12:4"}),
     rowName<NoResultCase>);
+// clang-format on
 
 TEST(DrawEvaluation, NoResultWhenAllEmpty)
 {

@@ -2,7 +2,8 @@
 
 #include "RecordingList.h"
 #include "RowName.h"
-#include "TestTexts.h"
+#include "tests/model/Conversion.h"
+#include "tests/model/ForecastModel.h"
 #include "toolkit/Convert.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +28,11 @@ void PrintTo(const AddOutcome& outcome, std::ostream* os)
 
 namespace {
 
-const AddOutcome tooShort{"チェック結果：【ｴﾗｰ】桁数不足", false, false};
-const AddOutcome straight{"チェック結果：【ｴﾗｰ】ｽﾄﾚｰﾄ重複", false, false};
-const AddOutcome box{"チェック結果：【警告】ﾎﾞｯｸｽ重複", true, false};
-const AddOutcome noEmptySlot{"チェック結果：", false, false};
-const AddOutcome filed{"チェック結果：", false, true};
+const AddOutcome tooShort{model::resultTooShort, false, false};
+const AddOutcome straight{model::resultStraight, false, false};
+const AddOutcome box{model::resultBox, true, false};
+const AddOutcome noEmptySlot{model::resultStart, false, false};
+const AddOutcome filed{model::resultStart, false, true};
 const AddOutcome notModified{std::nullopt, false, false};
 const AddOutcome anywayNoEmptySlot{std::nullopt, std::nullopt, false};
 
@@ -49,6 +50,7 @@ TEST_P(BoxDigits, SortsTheDigits)
     EXPECT_EQ(boxDigits(GetParam().number), GetParam().key);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(ForecastAdd, BoxDigits,
     testing::Values(
         BoxCase{"ThreeDigitsHaveNoThousands", 123, {-1, 1, 2, 3}},
@@ -62,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(ForecastAdd, BoxDigits,
         // -2147483, -6, -4, -8.
         BoxCase{"Int32Min", INT_MIN, {-2147483, -8, -6, -4}}),
     rowName<BoxCase>);
+// clang-format on
 
 enum class Add { Checked, Anyway };
 
@@ -141,6 +144,7 @@ TEST_P(Adding, GivesTheOutcomeAndFilesAtMostOneSlot)
 const std::vector<Forecast> fresh;
 const std::vector<Forecast> holding123 = {{123, 0}};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(OutcomeTable, Adding,
     testing::Values(
         AddCase{"TwoBytesAreTooShort", fresh, false, Add::Checked, "12", false, tooShort, {}},
@@ -154,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(OutcomeTable, Adding,
         AddCase{"AnywayFiled", holding123, false, Add::Anyway, "321", true, filed,
                 Filed{2, 321, 0, " 2: 321"}}),
     rowName<AddCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(EdgeCases, Adding,
     testing::Values(
         AddCase{"EmptyEntryIsTooShort", fresh, false, Add::Checked, "", false, tooShort, {}},
@@ -193,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, Adding,
         AddCase{"AnywayTwoCharactersAreThreeDigitKind", fresh, false, Add::Anyway, "12", true, filed,
                 Filed{1, 12, 0, " 1: 012"}}),
     rowName<AddCase>);
+// clang-format on
 
 struct RefusedCase {
     std::string name;
@@ -215,12 +222,13 @@ TEST_P(AddingRefused, ThrowsAndChangesNothing)
         run(recorded, row.add, row.entry, true);
         FAIL() << "no exception";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(std::string(error.what()), refusal(row.entry));
+        EXPECT_EQ(std::string(error.what()), model::refusalMessage(row.entry));
     }
     expectSameState(before, recorded.state());
     EXPECT_TRUE(recorded.calls.empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(ForecastAdd, AddingRefused,
     testing::Values(
         RefusedCase{"Letters", false, Add::Checked, "abc"},
@@ -232,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(ForecastAdd, AddingRefused,
         RefusedCase{"AnywayEmptyEntryOnFullList", true, Add::Anyway, ""},
         RefusedCase{"AnywayLetters", false, Add::Anyway, "1a"}),
     rowName<RefusedCase>);
+// clang-format on
 
 // Runs one add after another on the same list.
 class AddingInTurn : public testing::Test {

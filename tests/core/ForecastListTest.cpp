@@ -2,7 +2,8 @@
 
 #include "RecordingList.h"
 #include "RowName.h"
-#include "TestTexts.h"
+#include "tests/model/Conversion.h"
+#include "tests/model/ForecastModel.h"
 #include "toolkit/Convert.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 
 namespace kazuyomi {
 namespace {
+
+std::string emptyText(int32_t slot) { return model::ForecastModel::emptySlotText(slot); }
 
 TEST(ForecastList, ReadsAsEmptyBeforeTheFirstReset)
 {
@@ -77,6 +80,7 @@ TEST_P(DspYoso, ShowsTheSlotTextAndStoresNothing)
     EXPECT_EQ(recorded.list.yosoKind, before.yosoKind);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(ForecastList, DspYoso,
     testing::Values(
         ShowCase{"FourDigitKindPadsToFour", 3, 123, 1, " 3: 0123"},
@@ -92,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(ForecastList, DspYoso,
         ShowCase{"NegativeSlotShowsNothing", -1, 123, 0, std::nullopt},
         ShowCase{"Int32MinSlotShowsNothing", INT_MIN, 123, 1, std::nullopt}),
     rowName<ShowCase>);
+// clang-format on
 
 // Every slot holds a forecast; odd slots, slot 7 among them, a four-digit one.
 class DelYosoTest : public testing::Test {
@@ -144,6 +149,7 @@ TEST_P(DelYoso, ClearsOnlyTheNamedSlot)
     EXPECT_EQ(recorded.calls, (std::vector<RecordingList::Call>{{row.slot, emptyText(row.slot)}}));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(ForecastList, DelYoso,
     testing::Values(
         DeleteCase{"EmptyText", "", 0},
@@ -162,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(ForecastList, DelYoso,
         DeleteCase{"LastSlot", "50", 50},
         DeleteCase{"FourDigitSlotKeepsItsKind", "7", 7}),
     rowName<DeleteCase>);
+// clang-format on
 
 TEST_F(DelYosoTest, DeletingAnEmptySlotShowsItsEmptyTextAgain)
 {
@@ -190,11 +197,12 @@ TEST_P(DelYosoRefuses, ThrowsAndChangesNothing)
         recorded.list.delYoso(text);
         FAIL() << "no exception";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(std::string(error.what()), refusal(text));
+        EXPECT_EQ(std::string(error.what()), model::refusalMessage(text));
     }
     expectNothingChanged();
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(ForecastList, DelYosoRefuses,
     testing::Values(
         RefusedSlotCase{"DigitThenLetter", "5a"},
@@ -203,6 +211,7 @@ INSTANTIATE_TEST_SUITE_P(ForecastList, DelYosoRefuses,
         RefusedSlotCase{"DigitThenSign", "1-"},
         RefusedSlotCase{"DigitThenFullWidthDigit", "1１"}),
     rowName<RefusedSlotCase>);
+// clang-format on
 
 }  // namespace
 }  // namespace kazuyomi

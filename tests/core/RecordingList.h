@@ -1,7 +1,6 @@
 #pragma once
 
 #include "selfpick/ForecastList.h"
-#include "TestTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 Starts the real program, opens both tool windows with the launcher's buttons, has the auto-pick
 window evaluate a worked example, and walks each window's accessible tree depth first, the order
 in which a screen reader reads a window. Checks that each score is read between its digit's caption
-and its unit, the 35 suggestions and the 50 slots in label order, and no bullet "・".
+and its unit, the 35 suggestions and the 50 slots in label order, and no bullet "・". The worked
+example and the texts it must give come from the tests' model (kazuyomi_expected_texts).
 
-    reading_order.py <kazuyomi>
+    reading_order.py <kazuyomi> <kazuyomi_expected_texts>
 """
 
-import itertools
 import subprocess
 import sys
 import time
@@ -23,12 +23,6 @@ except ImportError as missing:
 TIMEOUT = 90
 BULLET = "・"
 
-# The worked example: its scores, and its best seven digits, of which the suggestions are every
-# four in rank order.
-DRAWS = ("1234", "5678", "9012")
-POINTS = (275, 250, 100, 250, 375, 200, 575, 375, 325, 325)
-BEST_SEVEN = "6478901"
-
 
 class Failure(Exception):
     pass
@@ -36,6 +30,21 @@ class Failure(Exception):
 
 # The program under test, once started.
 kazuyomi = None
+
+
+def expected_texts(printer, what):
+    """The lines that the tests' model prints for what."""
+    return subprocess.run([printer, what], capture_output=True, text=True, check=True,
+                          timeout=TIMEOUT).stdout.splitlines()
+
+
+def worked_example(printer):
+    """The worked example's draws, scores and suggestions, by their names."""
+    example = {line.split()[0]: line.split()[1:] for line in expected_texts(printer, "worked-example")}
+    counts = {name: len(example.get(name, ())) for name in ("draws", "points", "suggestions")}
+    if counts != {"draws": 3, "points": 10, "suggestions": 35}:
+        sys.exit(f"the model printed no worked example: {counts}")
+    return example
 
 
 def wait_for(what, probe):
@@ -129,31 +138,29 @@ def show(title, read):
     print("  " + " | ".join(read))
 
 
-def auto_pick(application, launcher, failures):
+def auto_pick(application, launcher, example, failures):
     title = "おまかせナンバーズ"
     tool = open_tool(application, launcher, "おまかせナンバーズ", title)
     entries = ("3回前の当選番号", "2回前の当選番号", "前回の当選番号")
-    for entry, draw in zip(entries, DRAWS):
+    for entry, draw in zip(entries, example["draws"], strict=True):
         box = wait_for(entry, lambda entry=entry: descendant(tool, "text", entry))
         box.queryEditableText().setTextContents(draw)
     press(wait_for("評価＞＞", lambda: descendant(tool, "push button", "評価＞＞")))
 
     row = []
-    for digit, points in enumerate(POINTS):
-        row += [chr(ord("０") + digit) + "：", str(points), "pt"]
-    wait_for("the scores", lambda: str(POINTS[0]) in reading(tool))
+    for digit, points in enumerate(example["points"]):
+        row += [chr(ord("０") + digit) + "：", points, "pt"]
+    wait_for("the scores", lambda: example["points"][0] in reading(tool))
     read = reading(tool)
     show(title, read)
     check_run(read, row, f"{title}: caption, score and unit of each digit", failures)
-    suggestions = ["".join(four) for four in itertools.combinations(BEST_SEVEN, 4)]
-    check_run(read, suggestions, f"{title}: the 35 suggestions", failures)
+    check_run(read, example["suggestions"], f"{title}: the 35 suggestions", failures)
     check_no_bullet(read, title, failures)
 
 
-def self_pick(application, launcher, failures):
+def self_pick(application, launcher, slots, failures):
     title = "自力でナンバーズ"
     tool = open_tool(application, launcher, "自力でナンバーズ", title)
-    slots = [f"{slot:2d}: ----" for slot in range(1, 51)]
     wait_for("the slots", lambda: slots[-1] in reading(tool))
     read = reading(tool)
     show(title, read)
@@ -162,8 +169,12 @@ def self_pick(application, launcher, failures):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         sys.exit(__doc__)
+    example = worked_example(sys.argv[2])
+    empty_slots = expected_texts(sys.argv[2], "empty-slots")
+    if len(empty_slots) != 50:
+        sys.exit(f"the model printed {len(empty_slots)} empty slots, not 50")
     global kazuyomi
     kazuyomi = subprocess.Popen([sys.argv[1]])
     failures = []
@@ -171,8 +182,8 @@ def main():
     try:
         application = wait_for("the program on the accessibility bus", lambda: program(kazuyomi.pid))
         launcher = wait_for("the launcher", lambda: window(application, "カズヨミ"))
-        auto_pick(application, launcher, failures)
-        self_pick(application, launcher, failures)
+        auto_pick(application, launcher, example, failures)
+        self_pick(application, launcher, empty_slots, failures)
         press(wait_for("さよならナンバーズ", lambda: descendant(launcher, "push button", "さよならナンバーズ")))
         ending = True
     except Failure as failure:

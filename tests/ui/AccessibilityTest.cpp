@@ -151,6 +151,7 @@ void AccessibilityTest::initTestCase()
     application.CreateForm<TJiriki2>()->Show();
 }
 
+// clang-format off
 void AccessibilityTest::everyControlHasAName_data()
 {
     QTest::addColumn<QString>("form");
@@ -158,6 +159,7 @@ void AccessibilityTest::everyControlHasAName_data()
     QTest::newRow("auto-pick") << QStringLiteral("Omakase2");
     QTest::newRow("self-pick") << QStringLiteral("Jiriki2");
 }
+// clang-format on
 
 void AccessibilityTest::everyControlHasAName()
 {
@@ -174,6 +176,7 @@ void AccessibilityTest::everyControlHasAName()
     QVERIFY(named > 0);
 }
 
+// clang-format off
 void AccessibilityTest::controlsSayWhatTheyAre_data()
 {
     QTest::addColumn<QString>("form");
@@ -195,6 +198,7 @@ void AccessibilityTest::controlsSayWhatTheyAre_data()
     QTest::newRow("slot label") << "Jiriki2" << "yoso1" << " 1: ----";
     QTest::newRow("list box") << "Jiriki2" << "GroupBox2" << "予想リスト";
 }
+// clang-format on
 
 void AccessibilityTest::controlsSayWhatTheyAre()
 {
@@ -208,6 +212,7 @@ void AccessibilityTest::controlsSayWhatTheyAre()
     QCOMPARE(accessibleName(widget), name);
 }
 
+// clang-format off
 void AccessibilityTest::boxesReadInOrderWithoutBullets_data()
 {
     QTest::addColumn<QString>("form");
@@ -232,6 +237,7 @@ void AccessibilityTest::boxesReadInOrderWithoutBullets_data()
         << QStringList{"Edit1", "Edit2", "Button1", "sakujo", "BitBtn1", "soredemo", "dspResult", "Label53",
                        "Label54"};
 }
+// clang-format on
 
 // Read as a screen reader walks the tree: the box's children in turn, each knowing its place.
 void AccessibilityTest::boxesReadInOrderWithoutBullets()
@@ -260,10 +266,12 @@ void AccessibilityTest::boxesReadInOrderWithoutBullets()
     QCOMPARE(names, read);
 }
 
+// clang-format off
 void AccessibilityTest::tabReachesEveryEnabledControl_data()
 {
     everyControlHasAName_data();
 }
+// clang-format on
 
 void AccessibilityTest::tabReachesEveryEnabledControl()
 {
@@ -276,10 +284,12 @@ void AccessibilityTest::tabReachesEveryEnabledControl()
     QCOMPARE(reachedByTab(*window, int(wanted.size())), wanted);
 }
 
+// clang-format off
 void AccessibilityTest::buttonsTakeTabWhereThePlatformWouldNot_data()
 {
     everyControlHasAName_data();
 }
+// clang-format on
 
 // A window made there still has every button on the Tab path, by the buttons' own policy.
 void AccessibilityTest::buttonsTakeTabWhereThePlatformWouldNot()

@@ -7,10 +7,13 @@
 #include "WindowTestMain.h"
 
 #include "shell/Unit1.h"
+#include "tests/model/Suggestions.h"
 #include "toolkit/TApplication.h"
 
 #include <QApplication>
 #include <QTest>
+
+#include <string>
 
 using namespace kazuyomi;
 using namespace kazuyomi::uitest;
@@ -20,16 +23,13 @@ namespace {
 const QStringList designPoints(10, QStringLiteral("000"));
 const QStringList designSuggestions(35, QStringLiteral("----"));
 
-// The 35 suggestions made of the seven best digits, given in rank order: every choice of four
-// rank positions in lexicographic order, digits in rank order.
+// The 35 suggestions that the tests' model makes of the seven best digits, given best first.
 QStringList suggestionsOf(const QString& bestSeven)
 {
     QStringList texts;
-    for (int a = 0; a < 7; ++a)
-        for (int b = a + 1; b < 7; ++b)
-            for (int c = b + 1; c < 7; ++c)
-                for (int d = c + 1; d < 7; ++d)
-                    texts.append(QString(bestSeven[a]) + bestSeven[b] + bestSeven[c] + bestSeven[d]);
+    for (const std::string& text : model::suggestionsOf(bestSeven.toStdString())) {
+        texts.append(QString::fromStdString(text));
+    }
     return texts;
 }
 
@@ -91,6 +91,7 @@ void AutoPickWindowTest::newWindowShowsItsDesign()
     QCOMPARE(focusName(), QStringLiteral("Edit1"));
 }
 
+// clang-format off
 void AutoPickWindowTest::evaluationShowsScoresAndSuggestions_data()
 {
     QTest::addColumn<QString>("draw3Ago");
@@ -112,6 +113,7 @@ void AutoPickWindowTest::evaluationShowsScoresAndSuggestions_data()
         << "3333" << "1111" << "6666"
         << QStringList{"200", "0", "300", "175", "150", "400", "225", "150", "250", "300"} << "5298603";
 }
+// clang-format on
 
 void AutoPickWindowTest::evaluationShowsScoresAndSuggestions()
 {
@@ -133,6 +135,7 @@ void AutoPickWindowTest::evaluationShowsScoresAndSuggestions()
     for (const QLabel* label : window.kai) QVERIFY2(fitsText(*label), qPrintable(label->objectName()));
 }
 
+// clang-format off
 void AutoPickWindowTest::incompleteEntriesChangeNothing_data()
 {
     QTest::addColumn<QString>("draw3Ago");
@@ -147,6 +150,7 @@ void AutoPickWindowTest::incompleteEntriesChangeNothing_data()
     QTest::newRow("a letter 12a4") << "1234" << "12a4" << "9012";
     QTest::newRow("a blank 90 2") << "1234" << "5678" << "90 2";
 }
+// clang-format on
 
 void AutoPickWindowTest::incompleteEntriesChangeNothing()
 {
@@ -207,6 +211,7 @@ void AutoPickWindowTest::scoreLabelWidensWithItsText()
                                             .arg(nine.fontMetrics().horizontalAdvance(nine.text()))));
 }
 
+// clang-format off
 void AutoPickWindowTest::fifthCharacterCannotBeTyped_data()
 {
     QTest::addColumn<int>("entry");
@@ -214,6 +219,7 @@ void AutoPickWindowTest::fifthCharacterCannotBeTyped_data()
     QTest::newRow("2回前") << 1;
     QTest::newRow("前回") << 2;
 }
+// clang-format on
 
 void AutoPickWindowTest::fifthCharacterCannotBeTyped()
 {
@@ -222,6 +228,7 @@ void AutoPickWindowTest::fifthCharacterCannotBeTyped()
     QCOMPARE(window.entries[entry]->text(), QStringLiteral("1234"));
 }
 
+// clang-format off
 void AutoPickWindowTest::tabWalksTheControls_data()
 {
     QTest::addColumn<int>("key");
@@ -232,6 +239,7 @@ void AutoPickWindowTest::tabWalksTheControls_data()
     QTest::newRow("Shift+Tab the other way round")
         << int(Qt::Key_Backtab) << QStringList{"BitBtn1", "Button2", "Edit3", "Edit2", "Edit1"};
 }
+// clang-format on
 
 void AutoPickWindowTest::tabWalksTheControls()
 {
@@ -248,6 +256,7 @@ void AutoPickWindowTest::tabWalksTheControls()
     QCOMPARE(walked, walk);
 }
 
+// clang-format off
 void AutoPickWindowTest::keyPressesOnlyTheFocusedButton_data()
 {
     QTest::addColumn<int>("tabs");
@@ -260,6 +269,7 @@ void AutoPickWindowTest::keyPressesOnlyTheFocusedButton_data()
     QTest::newRow("Return in 3回前 presses nothing") << 0 << int(Qt::Key_Return) << false;
     QTest::newRow("keypad Enter in 前回 presses nothing") << 2 << int(Qt::Key_Enter) << false;
 }
+// clang-format on
 
 void AutoPickWindowTest::keyPressesOnlyTheFocusedButton()
 {

@@ -46,6 +46,7 @@ void CommandLineTest::initTestCase()
     styleSheet.flush();
 }
 
+// clang-format off
 void CommandLineTest::qtOptionsChangeNothing_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -63,6 +64,7 @@ void CommandLineTest::qtOptionsChangeNothing_data()
         << QStringList{QStringLiteral("-qwindowtitle"), QStringLiteral("X"), QStringLiteral("-reverse"),
                        QStringLiteral("-stylesheet=") + sheet};
 }
+// clang-format on
 
 void CommandLineTest::qtOptionsChangeNothing()
 {

@@ -154,6 +154,7 @@ void ContrastTest::desktopGivesItsPalette()
     qInfo("%s palette: %s", qPrintable(desktop), qPrintable(seen));
 }
 
+// clang-format off
 void ContrastTest::everyTextReadable_data()
 {
     QTest::addColumn<QString>("form");
@@ -161,6 +162,7 @@ void ContrastTest::everyTextReadable_data()
     QTest::newRow("auto-pick, worked example evaluated") << QStringLiteral("Omakase2");
     QTest::newRow("self-pick, forecasts and a box warning") << QStringLiteral("Jiriki2");
 }
+// clang-format on
 
 void ContrastTest::everyTextReadable()
 {
@@ -179,6 +181,7 @@ void ContrastTest::everyTextReadable()
 
 // The desktop's palette changes while the program runs: every window follows, to a light palette
 // (the designs' black drawn black again), to a dark one, and back.
+// clang-format off
 void ContrastTest::followsPaletteChange_data()
 {
     QTest::addColumn<QPalette>("palette");
@@ -186,6 +189,7 @@ void ContrastTest::followsPaletteChange_data()
     QTest::newRow("to a dark palette") << QPalette(QColor(0x32, 0x32, 0x32));
     QTest::newRow("back to the desktop's") << desktopPalette;
 }
+// clang-format on
 
 void ContrastTest::followsPaletteChange()
 {

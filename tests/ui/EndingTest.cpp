@@ -72,6 +72,7 @@ void EndingTest::failedStartUpIsReportedAndExitsWithOne()
     QVERIFY(application.Forms().empty());
 }
 
+// clang-format off
 void EndingTest::closingTheLauncherEndsTheProgramWithZero_data()
 {
     QTest::addColumn<bool>("byButton");
@@ -80,6 +81,7 @@ void EndingTest::closingTheLauncherEndsTheProgramWithZero_data()
     QTest::newRow("the window's own close, as by its close box or Alt+F4") << false;
     QTest::newRow("さよならナンバーズ, once more") << true;
 }
+// clang-format on
 
 void EndingTest::closingTheLauncherEndsTheProgramWithZero()
 {

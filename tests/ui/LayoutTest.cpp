@@ -61,6 +61,7 @@ private slots:
     void nothingIsCutOffOrCovered();
 };
 
+// clang-format off
 void LayoutTest::nothingIsCutOffOrCovered_data()
 {
     QTest::addColumn<QString>("form");
@@ -71,6 +72,7 @@ void LayoutTest::nothingIsCutOffOrCovered_data()
     QTest::newRow("self-pick") << QStringLiteral("Jiriki2")
                                << QStringList{QStringLiteral("GroupBox1"), QStringLiteral("GroupBox3")};
 }
+// clang-format on
 
 void LayoutTest::nothingIsCutOffOrCovered()
 {

@@ -9,6 +9,7 @@
 #include "WindowTestMain.h"
 
 #include "shell/Unit1.h"
+#include "tests/model/ForecastModel.h"
 #include "toolkit/TApplication.h"
 
 #include <QApplication>
@@ -21,8 +22,8 @@ using namespace kazuyomi::uitest;
 
 namespace {
 
-const QString emptyResult = QStringLiteral("チェック結果：");
-const QString boxWarning = QStringLiteral("チェック結果：【警告】ﾎﾞｯｸｽ重複");
+const QString emptyResult = QString::fromStdString(model::resultStart);
+const QString boxWarning = QString::fromStdString(model::resultBox);
 const QStringList designPoints(10, QStringLiteral("000"));
 const QStringList designSuggestions(35, QStringLiteral("----"));
 
@@ -101,6 +102,7 @@ void LifecycleTest::launcherShowsItsDesign()
     QCOMPARE(launcher.BitBtn1->text(), QStringLiteral("さよならナンバーズ"));
 }
 
+// clang-format off
 void LifecycleTest::keyPressesTheFocusedLauncherButton_data()
 {
     QTest::addColumn<int>("tabs");
@@ -113,6 +115,7 @@ void LifecycleTest::keyPressesTheFocusedLauncherButton_data()
     QTest::newRow("Return after one Tab opens self-pick") << 1 << int(Qt::Key_Return) << "Jiriki2";
     QTest::newRow("Space after one Tab opens self-pick") << 1 << int(Qt::Key_Space) << "Jiriki2";
 }
+// clang-format on
 
 void LifecycleTest::keyPressesTheFocusedLauncherButton()
 {
@@ -134,6 +137,7 @@ void LifecycleTest::keyPressesTheFocusedLauncherButton()
     QVERIFY(fresh->isVisible());
 }
 
+// clang-format off
 void LifecycleTest::tabWalksTheLauncherButtons_data()
 {
     QTest::addColumn<int>("key");
@@ -144,6 +148,7 @@ void LifecycleTest::tabWalksTheLauncherButtons_data()
     QTest::newRow("Shift+Tab goes up and wraps")
         << int(Qt::Key_Backtab) << QStringList{"BitBtn1", "Button2", "Button1"};
 }
+// clang-format on
 
 void LifecycleTest::tabWalksTheLauncherButtons()
 {
@@ -238,6 +243,7 @@ void LifecycleTest::selfPickWindowsKeepSeparateLists()
     QVERIFY(!second.soredemo->isEnabled());
 }
 
+// clang-format off
 void LifecycleTest::closeHidesAToolWindow_data()
 {
     QTest::addColumn<QString>("tool");
@@ -249,6 +255,7 @@ void LifecycleTest::closeHidesAToolWindow_data()
     QTest::newRow("self-pick 閉じる clicked") << "Jiriki2" << 0 << 0;
     QTest::newRow("self-pick 閉じる by its access key Alt+C") << "Jiriki2" << int(Qt::Key_C) << int(Qt::AltModifier);
 }
+// clang-format on
 
 void LifecycleTest::closeHidesAToolWindow()
 {
@@ -279,12 +286,14 @@ void LifecycleTest::closeHidesAToolWindow()
     QVERIFY(launcher.form->isVisible());
 }
 
+// clang-format off
 void LifecycleTest::closedToolWindowIsNotReused_data()
 {
     QTest::addColumn<QString>("tool");
     QTest::newRow("auto-pick closed after an evaluation") << "Omakase2";
     QTest::newRow("self-pick closed holding forecasts") << "Jiriki2";
 }
+// clang-format on
 
 void LifecycleTest::closedToolWindowIsNotReused()
 {

@@ -3,6 +3,8 @@
 #include "LauncherControls.h"
 #include "WindowDriver.h"
 
+#include "tests/model/ForecastModel.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,7 +66,9 @@ struct SelfPickControls {
     static QStringList emptySlotTexts()
     {
         QStringList texts;
-        for (int slot = 1; slot <= 50; ++slot) texts.append(QStringLiteral("%1: ----").arg(slot, 2));
+        for (int slot = 1; slot <= 50; ++slot) {
+            texts.append(QString::fromStdString(model::ForecastModel::emptySlotText(slot)));
+        }
         return texts;
     }
 

@@ -8,6 +8,7 @@
 #include "WindowTestMain.h"
 
 #include "shell/Unit1.h"
+#include "tests/model/ForecastModel.h"
 #include "toolkit/TApplication.h"
 
 #include <QApplication>
@@ -18,10 +19,10 @@ using namespace kazuyomi::uitest;
 
 namespace {
 
-const QString emptyResult = QStringLiteral("チェック結果：");
-const QString tooShort = QStringLiteral("チェック結果：【ｴﾗｰ】桁数不足");
-const QString straightError = QStringLiteral("チェック結果：【ｴﾗｰ】ｽﾄﾚｰﾄ重複");
-const QString boxWarning = QStringLiteral("チェック結果：【警告】ﾎﾞｯｸｽ重複");
+const QString emptyResult = QString::fromStdString(model::resultStart);
+const QString tooShort = QString::fromStdString(model::resultTooShort);
+const QString straightError = QString::fromStdString(model::resultStraight);
+const QString boxWarning = QString::fromStdString(model::resultBox);
 
 // Fifty three-digit forecasts, no two with the same digits: 123, 124, ... 189, 234, ... 345.
 QStringList fiftyDistinctForecasts()
@@ -105,6 +106,7 @@ void SelfPickWindowTest::newWindowShowsItsDesign()
     QCOMPARE(focusName(), QStringLiteral("Edit1"));
 }
 
+// clang-format off
 void SelfPickWindowTest::filedForecastShowsInItsSlot_data()
 {
     QTest::addColumn<QString>("forecast");
@@ -115,6 +117,7 @@ void SelfPickWindowTest::filedForecastShowsInItsSlot_data()
     QTest::newRow("four digits 9876") << "9876" << " 1: 9876";
     QTest::newRow("a negative number -12") << "-12" << " 1: -12";
 }
+// clang-format on
 
 void SelfPickWindowTest::filedForecastShowsInItsSlot()
 {
@@ -136,6 +139,7 @@ void SelfPickWindowTest::filedForecastShowsInItsSlot()
     QCOMPARE(window.slotTexts(), rest);
 }
 
+// clang-format off
 void SelfPickWindowTest::checksShowTheirResult_data()
 {
     QTest::addColumn<QString>("entry");
@@ -152,6 +156,7 @@ void SelfPickWindowTest::checksShowTheirResult_data()
     QTest::newRow("0123 is of the other kind and filed") << "0123" << emptyResult << false << " 3: 0123";
     QTest::newRow("a new forecast 456 is filed") << "456" << emptyResult << false << " 3: 456";
 }
+// clang-format on
 
 // Every row starts from a box warning, so each add shows that it starts afresh.
 void SelfPickWindowTest::checksShowTheirResult()
@@ -180,6 +185,7 @@ void SelfPickWindowTest::checksShowTheirResult()
     QCOMPARE(window.yoso[3]->text(), QStringLiteral(" 4: ----"));
 }
 
+// clang-format off
 void SelfPickWindowTest::addAnywayFilesWhatTheEntryHolds_data()
 {
     QTest::addColumn<QString>("retyped"); // what the user makes of the warned 321; "-" leaves it
@@ -189,6 +195,7 @@ void SelfPickWindowTest::addAnywayFilesWhatTheEntryHolds_data()
     QTest::newRow("a straight duplicate 123 typed after the warning") << "123" << " 2: 123";
     QTest::newRow("0123 typed after the warning") << "0123" << " 2: 0123";
 }
+// clang-format on
 
 void SelfPickWindowTest::addAnywayFilesWhatTheEntryHolds()
 {
@@ -231,6 +238,7 @@ void SelfPickWindowTest::addAnywayOfAnUnmodifiedEntryOnlyDisablesIt()
     QCOMPARE(window.yoso[1]->text(), QStringLiteral(" 2: ----"));
 }
 
+// clang-format off
 void SelfPickWindowTest::addAnywayOfARefusedTextKeepsTheWarning_data()
 {
     QTest::addColumn<QString>("retyped");
@@ -239,6 +247,7 @@ void SelfPickWindowTest::addAnywayOfARefusedTextKeepsTheWarning_data()
     QTest::newRow("letters 1a") << "1a" << "'1a' は整数ではありません.";
     QTest::newRow("an entry the user emptied") << "" << "'' は整数ではありません.";
 }
+// clang-format on
 
 void SelfPickWindowTest::addAnywayOfARefusedTextKeepsTheWarning()
 {
@@ -295,6 +304,7 @@ void SelfPickWindowTest::fullListStoresNothingMore()
     QCOMPARE(window.slotTexts(), full);
 }
 
+// clang-format off
 void SelfPickWindowTest::deleteBySlotNumber_data()
 {
     QTest::addColumn<QString>("slot");
@@ -306,6 +316,7 @@ void SelfPickWindowTest::deleteBySlotNumber_data()
     QTest::newRow("51 names no slot") << "51" << false;
     QTest::newRow("an empty entry names no slot") << "" << false;
 }
+// clang-format on
 
 // The list holds six forecasts and the window shows the box warning that slot 5 caused.
 void SelfPickWindowTest::deleteBySlotNumber()
@@ -361,6 +372,7 @@ void SelfPickWindowTest::deleteOfARefusedTextChangesNothing()
     QVERIFY(window.soredemo->isEnabled());
 }
 
+// clang-format off
 void SelfPickWindowTest::entriesStopAtTheirLength_data()
 {
     QTest::addColumn<QString>("entry");
@@ -372,6 +384,7 @@ void SelfPickWindowTest::entriesStopAtTheirLength_data()
     // 😀 needs two UTF-16 units: as a fourth character no half of it is kept.
     QTest::newRow("no half of a character that does not fit") << "Edit1" << "123😀" << "123";
 }
+// clang-format on
 
 void SelfPickWindowTest::entriesStopAtTheirLength()
 {
@@ -407,6 +420,7 @@ void SelfPickWindowTest::modifiedFlagFollowsTheUser()
     QVERIFY(window.Edit1->isModified());
 }
 
+// clang-format off
 void SelfPickWindowTest::tabWalksTheControls_data()
 {
     QTest::addColumn<bool>("warned");
@@ -423,6 +437,7 @@ void SelfPickWindowTest::tabWalksTheControls_data()
         << true << int(Qt::Key_Backtab)
         << QStringList{"soredemo", "BitBtn1", "sakujo", "Button1", "Edit2", "Edit1"};
 }
+// clang-format on
 
 void SelfPickWindowTest::tabWalksTheControls()
 {
@@ -447,6 +462,7 @@ void SelfPickWindowTest::tabWalksTheControls()
     QCOMPARE(walked, walk);
 }
 
+// clang-format off
 void SelfPickWindowTest::keyPressesOnlyTheFocusedButton_data()
 {
     QTest::addColumn<int>("tabs");
@@ -459,6 +475,7 @@ void SelfPickWindowTest::keyPressesOnlyTheFocusedButton_data()
     QTest::newRow("Return in the forecast entry files nothing") << 0 << int(Qt::Key_Return) << false;
     QTest::newRow("keypad Enter in the slot number entry presses nothing") << 1 << int(Qt::Key_Enter) << false;
 }
+// clang-format on
 
 void SelfPickWindowTest::keyPressesOnlyTheFocusedButton()
 {

@@ -1,6 +1,6 @@
 // A long seeded run of random clicks, keys and typing over the launcher and many tool windows at
 // once. After every action it checks what must always hold, and every self-pick window against
-// the test's own shadow of its list.
+// the tests' model of its list.
 //
 // KAZUYOMI_SOAK_SEED and KAZUYOMI_SOAK_ACTIONS set the seed and the number of actions;
 // KAZUYOMI_SOAK_TRACE=1 prints every action as it is done. A run is repeated exactly by its seed
@@ -8,14 +8,15 @@
 // font).
 
 #include "AutoPickControls.h"
-#include "ForecastShadow.h"
 #include "LauncherControls.h"
 #include "ModalBoxCatcher.h"
 #include "SelfPickControls.h"
+#include "SelfPickWindowModel.h"
 #include "WindowDriver.h"
 #include "WindowTestMain.h"
 
 #include "shell/Unit1.h"
+#include "tests/model/Suggestions.h"
 #include "toolkit/TApplication.h"
 
 #include <QAbstractButton>
@@ -32,12 +33,13 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 using namespace kazuyomi;
 using namespace kazuyomi::uitest;
-using Outcome = ForecastShadow::Outcome;
+using Verdict = model::ForecastModel::Verdict;
 
 namespace {
 
@@ -56,25 +58,43 @@ constexpr std::size_t mostSelfPick = 5;
 const QStringList designPoints(10, QStringLiteral("000"));
 const QStringList designSuggestions(35, QStringLiteral("----"));
 
-const std::array<const char*, ForecastShadow::outcomeCount> outcomeNames = {
-    "追加＞＞ filed",
-    "追加＞＞ too short",
-    "追加＞＞ straight duplicate",
-    "追加＞＞ empty value -1 refused",
-    "追加＞＞ box warning",
-    "追加＞＞ list full",
-    "追加＞＞ conversion error",
-    "それでも追加 filed",
-    "それでも追加 entry not modified",
-    "それでも追加 list full",
-    "それでも追加 empty value -1 refused",
-    "それでも追加 conversion error",
-    "それでも追加 disabled, nothing happens",
-    "削除 cleared a forecast",
-    "削除 cleared an empty slot",
-    "削除 named no slot",
-    "削除 conversion error",
+enum class Press { add, addAnyway, remove };
+
+// Every way a press of a self-pick button can end.
+struct OutcomeRow {
+    Press press;
+    std::optional<Verdict> verdict; // none: the button is off, and nothing happens
+    const char* name;
 };
+
+constexpr std::array<OutcomeRow, 17> outcomeRows = {{
+    {Press::add, Verdict::filed, "追加＞＞ filed"},
+    {Press::add, Verdict::tooShort, "追加＞＞ too short"},
+    {Press::add, Verdict::straightDuplicate, "追加＞＞ straight duplicate"},
+    {Press::add, Verdict::emptyValue, "追加＞＞ empty value -1 refused"},
+    {Press::add, Verdict::boxDuplicate, "追加＞＞ box warning"},
+    {Press::add, Verdict::listFull, "追加＞＞ list full"},
+    {Press::add, Verdict::notWholeNumber, "追加＞＞ conversion error"},
+    {Press::addAnyway, Verdict::filed, "それでも追加 filed"},
+    {Press::addAnyway, Verdict::notModified, "それでも追加 entry not modified"},
+    {Press::addAnyway, Verdict::listFull, "それでも追加 list full"},
+    {Press::addAnyway, Verdict::emptyValue, "それでも追加 empty value -1 refused"},
+    {Press::addAnyway, Verdict::notWholeNumber, "それでも追加 conversion error"},
+    {Press::addAnyway, std::nullopt, "それでも追加 disabled, nothing happens"},
+    {Press::remove, Verdict::clearedForecast, "削除 cleared a forecast"},
+    {Press::remove, Verdict::clearedEmptySlot, "削除 cleared an empty slot"},
+    {Press::remove, Verdict::namesNoSlot, "削除 named no slot"},
+    {Press::remove, Verdict::notWholeNumber, "削除 conversion error"},
+}};
+
+// The row of a press's outcome; outcomeRows.size() for none.
+std::size_t outcomeRowOf(Press press, std::optional<Verdict> verdict)
+{
+    for (std::size_t row = 0; row < outcomeRows.size(); ++row) {
+        if (outcomeRows[row].press == press && outcomeRows[row].verdict == verdict) return row;
+    }
+    return outcomeRows.size();
+}
 
 QtMessageHandler testLogHandler = nullptr;
 
@@ -96,9 +116,9 @@ std::optional<unsigned long> fromEnvironment(const char* name)
     return value;
 }
 
-// The text as the window hands it to the logic: through UTF-8, where half of a surrogate pair
-// that the entry's maximum length cut off becomes "?".
-QString handedOver(const QLineEdit& entry) { return QString::fromStdString(entry.text().toStdString()); }
+// The text as the window hands it to the logic: in UTF-8, where half of a surrogate pair that the
+// entry's maximum length cut off becomes "?".
+std::string handedOver(const QLineEdit& entry) { return entry.text().toStdString(); }
 
 QString conversionReport(const QString& text) { return QStringLiteral("'%1' は整数ではありません.").arg(text); }
 
@@ -127,20 +147,29 @@ bool isSlotForm(const QString& text, int slot)
     return ok && (rest == QString::asprintf("%04d", number) || rest == QString::asprintf("%03d", number));
 }
 
-// The 35 suggestions that the ten scores make: the digits ranked by score, the lower digit first
-// on a tie, and every choice of four of the best seven in lexicographic order of rank.
+// The 35 suggestions that the tests' model makes of the ten scores.
 QStringList suggestionsFor(const QStringList& points)
 {
-    std::array<int, 10> ranking{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    std::stable_sort(ranking.begin(), ranking.end(),
-                     [&](int a, int b) { return points[a].toInt() > points[b].toInt(); });
+    std::array<int32_t, 10> scores{};
+    for (std::size_t digit = 0; digit < scores.size(); ++digit) scores[digit] = points[qsizetype(digit)].toInt();
     QStringList texts;
-    for (int a = 0; a < 7; ++a)
-        for (int b = a + 1; b < 7; ++b)
-            for (int c = b + 1; c < 7; ++c)
-                for (int d = c + 1; d < 7; ++d)
-                    texts.append(QString::asprintf("%d%d%d%d", ranking[a], ranking[b], ranking[c], ranking[d]));
+    for (const std::string& text : model::suggestionsOf(model::bestSevenOf(model::rankingOf(scores)))) {
+        texts.append(QString::fromStdString(text));
+    }
     return texts;
+}
+
+// A forecast that the list holds, as a user would type it again; none when the list is empty.
+std::optional<QString> heldForecast(const model::ForecastModel& list, unsigned pick)
+{
+    const int filled = list.filledSlots();
+    if (filled == 0) return std::nullopt;
+    int wanted = int(pick % unsigned(filled));
+    for (std::size_t slot = 1; slot <= 50; ++slot) {
+        if (list.number[slot] == model::ForecastModel::empty) continue;
+        if (wanted-- == 0) return QString::asprintf(list.kind[slot] == 1 ? "%04d" : "%03d", int(list.number[slot]));
+    }
+    return std::nullopt;
 }
 
 QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
@@ -156,7 +185,7 @@ struct AutoPickUnderTest {
 struct SelfPickUnderTest {
     QString name; // J1, J2, ...
     SelfPickControls controls;
-    ForecastShadow model;
+    SelfPickWindowModel model;
     QString edit1; // as last seen
     QString edit2;
     bool userChangedEdit1 = false; // since the window last set the text
@@ -171,7 +200,8 @@ enum class Opens { nothing, autoPick, selfPick };
 struct Expectation {
     const QAbstractButton* click = nullptr; // the one button that reports a click, if any
     SelfPickUnderTest* selfPick = nullptr;  // whose 追加＞＞, それでも追加 or 削除 is pressed
-    std::optional<Outcome> outcome;
+    Press press = Press::add;
+    std::optional<Verdict> verdict;         // none: それでも追加 is off
     QString report;                         // the error report the action brings up; empty: none
     QWidget* closes = nullptr;              // the window the action closes
     Opens opens = Opens::nothing;
@@ -271,7 +301,7 @@ private:
     QString failure;
     std::map<QString, Deviation> deviations;
 
-    std::array<int, ForecastShadow::outcomeCount> outcomes{};
+    std::array<int, outcomeRows.size()> outcomes{};
     std::map<QString, int> counts;
 };
 
@@ -339,8 +369,8 @@ void SoakTest::randomActionsKeepEveryWindowConsistent()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     std::printf("soak: %d actions in %.1f s\n", actions, double(clock.elapsed()) / 1000.0);
-    for (int i = 0; i < ForecastShadow::outcomeCount; ++i) {
-        std::printf("soak: %6d  %s\n", outcomes[std::size_t(i)], outcomeNames[std::size_t(i)]);
+    for (std::size_t row = 0; row < outcomeRows.size(); ++row) {
+        std::printf("soak: %6d  %s\n", outcomes[row], outcomeRows[row].name);
     }
     for (const auto& [what, times] : counts) std::printf("soak: %6d  %s\n", times, qPrintable(what));
     std::fflush(stdout);
@@ -360,9 +390,9 @@ void SoakTest::randomActionsKeepEveryWindowConsistent()
     // and the window sets the entry's text only when it files, which disables the button.
     if (actions >= defaultActions) {
         QStringList missing;
-        for (int i = 0; i < ForecastShadow::outcomeCount; ++i) {
-            if (Outcome(i) == Outcome::AnywayNotModified) continue;
-            if (outcomes[std::size_t(i)] == 0) missing.append(QString::fromUtf8(outcomeNames[std::size_t(i)]));
+        for (std::size_t row = 0; row < outcomeRows.size(); ++row) {
+            if (outcomeRows[row].press == Press::addAnyway && outcomeRows[row].verdict == Verdict::notModified) continue;
+            if (outcomes[row] == 0) missing.append(QString::fromUtf8(outcomeRows[row].name));
         }
         for (const char* what : {"lists filled to 50 slots", "error reports answered", "evaluations of three draws",
                                  "buttons pressed by a key", "tool windows closed by 閉じる",
@@ -633,23 +663,27 @@ void SoakTest::expectPress(QAbstractButton& button)
     for (SelfPickUnderTest* window : openSelfPicks) {
         SelfPickControls& c = window->controls;
         if (&button == c.BitBtn1) expected.closes = c.form;
-        QString entryText;
+        std::string entryText;
         if (&button == c.Button1) {
             entryText = handedOver(*c.Edit1);
-            expected.outcome = window->model.add(entryText);
+            expected.press = Press::add;
+            expected.verdict = window->model.add(entryText);
         } else if (&button == c.soredemo) {
             entryText = handedOver(*c.Edit1);
-            expected.outcome = window->model.addAnyway(entryText, c.Edit1->isModified());
+            expected.press = Press::addAnyway;
+            expected.verdict = window->model.addAnyway(entryText, c.Edit1->isModified());
         } else if (&button == c.sakujo) {
             entryText = handedOver(*c.Edit2);
-            expected.outcome = window->model.remove(entryText);
+            expected.press = Press::remove;
+            expected.verdict = window->model.remove(entryText);
         } else {
             continue;
         }
         expected.selfPick = window;
-        if (ForecastShadow::raisesConversionError(*expected.outcome)) expected.report = conversionReport(entryText);
+        const QString handed = QString::fromStdString(entryText);
+        if (expected.verdict == Verdict::notWholeNumber) expected.report = conversionReport(handed);
         const QLineEdit& entry = &button == c.sakujo ? *c.Edit2 : *c.Edit1;
-        if (entryText != entry.text()) count("presses with half a surrogate pair in the entry");
+        if (handed != entry.text()) count("presses with half a surrogate pair in the entry");
     }
     if (!button.isEnabled()) {
         expected.closes = nullptr;
@@ -685,7 +719,7 @@ QString SoakTest::forecastText(SelfPickUnderTest& window)
     case 0: return digitsFrom(window.pool, 3);
     case 1: return digitsFrom(window.pool, 4);
     case 2: {
-        const std::optional<QString> held = window.model.heldForecast(unsigned(rng()));
+        const std::optional<QString> held = heldForecast(window.model.list, unsigned(rng()));
         if (!held) return digitsFrom(window.pool, 3 + int(below(2)));
         return chance(50) || held->startsWith(QLatin1Char('-')) ? *held : shuffled(*held);
     }
@@ -726,7 +760,7 @@ QString SoakTest::textAfterWarning(SelfPickUnderTest& window)
     switch (weighted({25, 15, 15, 15, 10, 10, 10})) {
     case 0: return anyOf<QString>({"-1", "-01", "-001", "-0001"});
     case 1: return anyOf<QString>({"", "5", "-5", "+5", "12", "0", "-0"});
-    case 2: return window.model.heldForecast(unsigned(rng())).value_or(QStringLiteral("123"));
+    case 2: return heldForecast(window.model.list, unsigned(rng())).value_or(QStringLiteral("123"));
     case 3: return anyOf<QString>({"1a", "１２", "ｴﾗｰ", "-", "+", "😀", "12 "});
     case 4: return digitsFrom(window.pool, 3);
     case 5: return digitsFrom(window.pool, 4);
@@ -743,7 +777,7 @@ QString SoakTest::slotNumberText(const SelfPickUnderTest& window)
         // A slot that holds a forecast.
         std::vector<int> held;
         for (int slot = 1; slot <= 50; ++slot) {
-            if (window.model.number[slot] != -1) held.push_back(slot);
+            if (window.model.list.number[std::size_t(slot)] != model::ForecastModel::empty) held.push_back(slot);
         }
         if (held.empty()) return QString::number(1 + below(50));
         return QString::number(held[below(unsigned(held.size()))]);
@@ -779,7 +813,7 @@ void SoakTest::fail(const QString& message)
     if (failure.isEmpty()) failure = message;
 }
 
-// Something the program does differently from its own rules, which leaves the shadow in step:
+// Something the program does differently from its own rules, which leaves the model in step:
 // the run goes on and reports it at the end.
 void SoakTest::deviate(const QString& kind, const QString& message)
 {
@@ -883,7 +917,7 @@ void SoakTest::verifyAction()
         }
     }
 
-    // Windows close only by their own 閉じる; a closed one stays closed.
+    // Tool windows close only by their own 閉じる; a closed one stays closed.
     const auto closedHere = [&](QWidget* form, const QString& name) {
         if (form == expected.closes) {
             if (form->isVisible()) fail(name + QStringLiteral(" did not close"));
@@ -912,11 +946,15 @@ void SoakTest::verifyAction()
     }
 
     // What a self-pick button did to the entries.
-    if (expected.outcome) ++outcomes[std::size_t(*expected.outcome)];
     if (SelfPickUnderTest* const window = expected.selfPick) {
         const SelfPickControls& c = window->controls;
-        const Outcome outcome = *expected.outcome;
-        if (ForecastShadow::clearsForecastEntry(outcome)) {
+        const std::size_t row = outcomeRowOf(expected.press, expected.verdict);
+        if (row == outcomeRows.size()) {
+            fail(window->name + QStringLiteral(": a press of a self-pick button ended in no known way"));
+        } else {
+            ++outcomes[row];
+        }
+        if (expected.verdict == Verdict::filed) {
             if (!c.Edit1->text().isEmpty() || c.Edit1->isModified()) {
                 fail(QStringLiteral("%1: a filed forecast leaves Edit1 as %2, modified %3")
                          .arg(window->name, quoted(c.Edit1->text()))
@@ -925,12 +963,12 @@ void SoakTest::verifyAction()
             window->edit1.clear();
             window->userChangedEdit1 = false;
         }
-        if (ForecastShadow::clearsSlotEntry(outcome)) {
+        if (expected.verdict == Verdict::clearedForecast || expected.verdict == Verdict::clearedEmptySlot) {
             if (!c.Edit2->text().isEmpty()) fail(window->name + QStringLiteral(": a delete leaves Edit2 as ") + quoted(c.Edit2->text()));
             window->edit2.clear();
         }
-        if (outcome == Outcome::DeleteClearedForecast) window->full = false;
-        if (!window->full && window->model.filledSlots() == 50) {
+        if (expected.verdict == Verdict::clearedForecast) window->full = false;
+        if (!window->full && window->model.list.filledSlots() == 50) {
             window->full = true;
             count("lists filled to 50 slots");
         }
@@ -1008,8 +1046,8 @@ void SoakTest::verifySelfPick(SelfPickUnderTest& window)
             return fail(QStringLiteral("%1: yoso%2 shows %3 where the list holds %4").arg(window.name).arg(slot).arg(quoted(text), quoted(due)));
         }
     }
-    if (c.dspResult->text() != window.model.result) {
-        fail(QStringLiteral("%1: dspResult shows %2, not %3").arg(window.name, quoted(c.dspResult->text()), quoted(window.model.result)));
+    if (c.dspResult->text() != window.model.resultText()) {
+        fail(QStringLiteral("%1: dspResult shows %2, not %3").arg(window.name, quoted(c.dspResult->text()), quoted(window.model.resultText())));
     }
     if (c.soredemo->isEnabled() != window.model.soredemo) {
         fail(QStringLiteral("%1: それでも追加 is %2").arg(window.name, c.soredemo->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")));
@@ -1055,7 +1093,7 @@ void SoakTest::verifyDesign(const AutoPickUnderTest& window)
 void SoakTest::verifyDesign(const SelfPickUnderTest& window)
 {
     const SelfPickControls& c = window.controls;
-    if (c.slotTexts() != SelfPickControls::emptySlotTexts() || c.dspResult->text() != ForecastShadow::emptyResult ||
+    if (c.slotTexts() != SelfPickControls::emptySlotTexts() || c.dspResult->text() != QString::fromStdString(model::resultStart) ||
         c.soredemo->isEnabled() || !c.Edit1->text().isEmpty() || !c.Edit2->text().isEmpty() || c.Edit1->isModified()) {
         fail(window.name + QStringLiteral(": a new self-pick window is not empty"));
     }

@@ -1,22 +1,11 @@
-#pragma once
-
-// Plain second readings of the conversions, written apart from the core so that the targets can
-// compare the two.
-
-#include "fuzz/FuzzCheck.h"
+#include "tests/model/Conversion.h"
 
 #include <charconv>
-#include <cstddef>
-#include <cstdint>
 #include <limits>
-#include <optional>
-#include <string>
-#include <string_view>
 
-namespace kazuyomi::fuzz {
+namespace kazuyomi::model {
 
-// Optional '+' or '-', then one or more ASCII digits, the value within int32.
-KAZUYOMI_FUZZ_CHECK inline std::optional<int32_t> referenceWholeNumber(std::string_view text)
+std::optional<int32_t> wholeNumber(std::string_view text)
 {
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -36,23 +25,16 @@ KAZUYOMI_FUZZ_CHECK inline std::optional<int32_t> referenceWholeNumber(std::stri
     return static_cast<int32_t>(negative ? -value : value);
 }
 
-// Whether an exception's what() is the refusal message for the text. what() is a C string, so a
-// text with a NUL byte shows only up to it.
-KAZUYOMI_FUZZ_CHECK inline bool isRefusalMessage(const char* what, std::string_view text)
+std::string refusalMessage(std::string_view text)
 {
-    const std::string message = "'" + std::string(text) + "' は整数ではありません";
-    return std::string_view(what) == std::string_view(message).substr(0, message.find('\0'));
+    return "'" + std::string(text) + "' は整数ではありません";
 }
 
-// Code-page-932 bytes of a UTF-8 text, reading the well-formed sequences by the byte ranges of
-// the Unicode standard's table: a sequence counts 1 when ASCII or half-width katakana
-// (U+FF61..U+FF9F), 2 otherwise, and a byte that starts no well-formed sequence counts 1.
-KAZUYOMI_FUZZ_CHECK inline std::size_t referenceCp932Length(std::string_view text)
+// The well-formed sequences by the byte ranges of the Unicode standard's table.
+std::size_t cp932Length(std::string_view text)
 {
     const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const auto within = [](unsigned char b, unsigned lo, unsigned hi) {
-        return b >= lo && b <= hi;
-    };
+    const auto within = [](unsigned char b, unsigned lo, unsigned hi) { return b >= lo && b <= hi; };
     std::size_t count = 0;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -90,4 +72,4 @@ KAZUYOMI_FUZZ_CHECK inline std::size_t referenceCp932Length(std::string_view tex
     return count;
 }
 
-}  // namespace kazuyomi::fuzz
+}  // namespace kazuyomi::model
