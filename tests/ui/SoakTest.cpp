@@ -28,6 +28,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -223,6 +224,9 @@ struct Deviation {
 class SoakTest : public QObject {
     Q_OBJECT
 
+public:
+    void reportTermination() const;
+
 private slots:
     void initTestCase();
     void randomActionsKeepEveryWindowConsistent();
@@ -305,8 +309,26 @@ private:
     std::map<QString, int> counts;
 };
 
+// A crash ends the run where no check can report it: say at least where it happened.
+const SoakTest* runningSoak = nullptr;
+
+[[noreturn]] void reportTermination()
+{
+    if (runningSoak != nullptr) runningSoak->reportTermination();
+    std::abort();
+}
+
+void SoakTest::reportTermination() const
+{
+    std::fprintf(stderr, "soak: ended by std::terminate at action %d of %d (seed %u); the actions before it:\n%s\n",
+                 action, actions, unsigned(seed), qPrintable(lastActions(traceLinesShown)));
+    std::fflush(stderr);
+}
+
 void SoakTest::initTestCase()
 {
+    runningSoak = this;
+    std::set_terminate(::reportTermination);
     seed = std::uint32_t(fromEnvironment("KAZUYOMI_SOAK_SEED").value_or(defaultSeed));
     actions = int(fromEnvironment("KAZUYOMI_SOAK_ACTIONS").value_or(defaultActions));
     traceEveryAction = fromEnvironment("KAZUYOMI_SOAK_TRACE").value_or(0) != 0;
