@@ -3,8 +3,17 @@
 # as an NSIS installer with a Start-menu entry and an uninstaller, and as a portable zip.
 
 set(KAZUYOMI_ICO ${PROJECT_SOURCE_DIR}/packaging/windows/kazuyomi.ico)
+set(KAZUYOMI_MANIFEST ${PROJECT_SOURCE_DIR}/packaging/windows/kazuyomi.manifest)
 configure_file(packaging/windows/kazuyomi.rc.in ${PROJECT_BINARY_DIR}/kazuyomi.rc @ONLY)
 target_sources(kazuyomi PRIVATE ${PROJECT_BINARY_DIR}/kazuyomi.rc)
+# windres reports no dependencies: the icon and the manifest are named here.
+set_source_files_properties(${PROJECT_BINARY_DIR}/kazuyomi.rc PROPERTIES
+  OBJECT_DEPENDS "${KAZUYOMI_ICO};${KAZUYOMI_MANIFEST}")
+if(BUILD_TESTING)
+  add_test(NAME manifest_embedded
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/manifest
+            $<TARGET_FILE:kazuyomi> ${KAZUYOMI_MANIFEST})
+endif()
 
 # Windows programs keep their files together; Qt looks for its plugins and translations beside
 # the program when its libraries are there too.
