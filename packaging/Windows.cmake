@@ -65,5 +65,11 @@ set(CPACK_NSIS_MUI_ICON ${KAZUYOMI_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${KAZUYOMI_ICO})
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN kazuyomi.exe)
+# CPack's NSIS template with the installer's own texts in English and Japanese, and an installed
+# copy replaced only when the user says so.
+# Its branding line names the program and the version being installed (CPack's own variable for
+# it adds a /TRIM option that makensis refuses off Windows).
+list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 # A 64-bit installer for a 64-bit program: Debian's NSIS has the stubs for it.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
