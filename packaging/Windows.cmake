@@ -3,8 +3,17 @@
 # as an NSIS installer with a Start-menu entry and an uninstaller, and as a portable zip.
 
 set(KAZUYOMI_ICO ${PROJECT_SOURCE_DIR}/packaging/windows/kazuyomi.ico)
+set(KAZUYOMI_MANIFEST ${PROJECT_SOURCE_DIR}/packaging/windows/kazuyomi.manifest)
 configure_file(packaging/windows/kazuyomi.rc.in ${PROJECT_BINARY_DIR}/kazuyomi.rc @ONLY)
 target_sources(kazuyomi PRIVATE ${PROJECT_BINARY_DIR}/kazuyomi.rc)
+# windres reports no dependencies: the icon and the manifest are named here.
+set_source_files_properties(${PROJECT_BINARY_DIR}/kazuyomi.rc PROPERTIES
+  OBJECT_DEPENDS "${KAZUYOMI_ICO};${KAZUYOMI_MANIFEST}")
+if(BUILD_TESTING)
+  add_test(NAME manifest_embedded
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/manifest
+            $<TARGET_FILE:kazuyomi> ${KAZUYOMI_MANIFEST})
+endif()
 
 # Windows programs keep their files together; Qt looks for its plugins and translations beside
 # the program when its libraries are there too.
@@ -56,5 +65,11 @@ set(CPACK_NSIS_MUI_ICON ${KAZUYOMI_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${KAZUYOMI_ICO})
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN kazuyomi.exe)
+# CPack's NSIS template with the installer's own texts in English and Japanese, and an installed
+# copy replaced only when the user says so.
+# Its branding line names the program and the version being installed (CPack's own variable for
+# it adds a /TRIM option that makensis refuses off Windows).
+list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 # A 64-bit installer for a 64-bit program: Debian's NSIS has the stubs for it.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
