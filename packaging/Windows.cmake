@@ -56,5 +56,6 @@ set(CPACK_NSIS_MUI_ICON ${KAZUYOMI_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${KAZUYOMI_ICO})
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# A 64-bit installer for a 64-bit program: Debian's NSIS has the stubs for it.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# A 64-bit installer for a 64-bit program: Debian's NSIS has the stubs for it. The installer keeps
+# no file times, so that two builds of one commit give the same installer.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
