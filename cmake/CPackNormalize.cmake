@@ -1,0 +1,16 @@
+# Run by cpack once it has made the packages. The .deb's ar headers carry the modes of cpack's own
+# temporary files (so the umask), and zip entries carry each staged file's time; Debian's
+# strip-nondeterminism sets both to fixed values, times to the commit's.
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  if(package MATCHES "\\.deb$")
+    set(type ar)
+  elseif(package MATCHES "\\.zip$")
+    set(type zip)
+  else()
+    continue()
+  endif()
+  execute_process(
+    COMMAND "${CPACK_KAZUYOMI_STRIP_NONDETERMINISM}" --type ${type}
+            --timestamp "${CPACK_KAZUYOMI_SOURCE_DATE_EPOCH}" "${package}"
+    COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
