@@ -10,7 +10,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     continue()
   endif()
   execute_process(
-    COMMAND "${CPACK_KAZUYOMI_STRIP_NONDETERMINISM}" --type ${type}
+    # The ar normaliser is off unless asked for.
+    COMMAND "${CPACK_KAZUYOMI_STRIP_NONDETERMINISM}" --normalizers=+ar --type ${type}
             --timestamp "${CPACK_KAZUYOMI_SOURCE_DATE_EPOCH}" "${package}"
     COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
