@@ -1,6 +1,9 @@
 # Run by cpack once it has made the packages. The .deb's ar headers carry the modes of cpack's own
 # temporary files (so the umask), and zip entries carry each staged file's time; Debian's
 # strip-nondeterminism sets both to fixed values, times to the commit's.
+if(NOT CPACK_KAZUYOMI_STRIP_NONDETERMINISM)
+  message(FATAL_ERROR "strip-nondeterminism is missing: run scripts/setup")
+endif()
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(package MATCHES "\\.deb$")
     set(type ar)

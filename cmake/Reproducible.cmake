@@ -45,7 +45,8 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 configure_file("${CMAKE_CURRENT_LIST_DIR}/CPackReproducible.cmake.in"
   "${PROJECT_BINARY_DIR}/CPackReproducible.cmake" @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackReproducible.cmake")
-find_program(STRIP_NONDETERMINISM strip-nondeterminism REQUIRED)
+# Only packing needs it; a build from source alone does not.
+find_program(STRIP_NONDETERMINISM strip-nondeterminism)
 set(CPACK_KAZUYOMI_STRIP_NONDETERMINISM "${STRIP_NONDETERMINISM}")
 set(CPACK_KAZUYOMI_SOURCE_DATE_EPOCH "${KAZUYOMI_SOURCE_DATE_EPOCH}")
 set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/CPackNormalize.cmake")
