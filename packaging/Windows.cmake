@@ -56,6 +56,14 @@ set(CPACK_NSIS_MUI_ICON ${KAZUYOMI_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${KAZUYOMI_ICO})
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# Signing, when a certificate is given (packaging/windows/sign says how): cpack signs kazuyomi.exe
+# before packing it, makensis the uninstaller and the installer as it writes them.
+set(CPACK_KAZUYOMI_SIGN ${PROJECT_SOURCE_DIR}/packaging/windows/sign)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/windows/CPackSign.cmake)
 # A 64-bit installer for a 64-bit program: Debian's NSIS has the stubs for it. The installer keeps
 # no file times, so that two builds of one commit give the same installer.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
+string(JOIN "\n" CPACK_NSIS_DEFINES
+  "Target amd64-unicode"
+  "SetDateSave off"
+  "!uninstfinalize '\"${CPACK_KAZUYOMI_SIGN}\" \"%1\"' = 0"
+  "!finalize '\"${CPACK_KAZUYOMI_SIGN}\" \"%1\"' = 0")
