@@ -71,5 +71,16 @@ set(CPACK_NSIS_MUI_FINISHPAGE_RUN kazuyomi.exe)
 # Its branding line names the program and the version being installed (CPack's own variable for
 # it adds a /TRIM option that makensis refuses off Windows).
 list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
-# A 64-bit installer for a 64-bit program: Debian's NSIS has the stubs for it.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# Signing, when a certificate is given (packaging/windows/sign says how): cpack signs kazuyomi.exe
+# before packing it, makensis the uninstaller and the installer as it writes them.
+set(CPACK_KAZUYOMI_SIGN ${PROJECT_SOURCE_DIR}/packaging/windows/sign)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/windows/CPackSign.cmake)
+# A 64-bit installer for a 64-bit program: Debian's NSIS has the stubs for it. The installer keeps
+# no file times, so that two builds of one commit give the same installer.
+# NSIS quotes with backticks here and the shell with single quotes: CPack's configuration file
+# does not keep double quotes inside a value.
+string(JOIN "\n" CPACK_NSIS_DEFINES
+  "Target amd64-unicode"
+  "SetDateSave off"
+  "!uninstfinalize `'${CPACK_KAZUYOMI_SIGN}' '%1'` = 0"
+  "!finalize `'${CPACK_KAZUYOMI_SIGN}' '%1'` = 0")
