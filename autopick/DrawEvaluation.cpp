@@ -46,7 +46,10 @@ std::array<int32_t, 10> rank(const std::array<int32_t, 10>& points)
     return ranking;
 }
 
-char digitChar(int32_t digit) { return static_cast<char>('0' + digit); }
+char digitChar(int32_t digit)
+{
+    return static_cast<char>('0' + digit);
+}
 
 // Every choice of four of the seven best ranks, in lexicographic order, digits in rank order.
 void suggest(const std::array<int32_t, 10>& ranking, std::array<std::string, 35>& suggestions)

@@ -9,9 +9,9 @@
 namespace kazuyomi {
 
 struct DrawEvaluation {
-    std::array<int32_t, 10> points;          // index = digit
-    std::array<int32_t, 10> ranking;         // digits, best first
-    std::array<std::string, 35> suggestions; // four digits each, in label order
+    std::array<int32_t, 10> points;           // index = digit
+    std::array<int32_t, 10> ranking;          // digits, best first
+    std::array<std::string, 35> suggestions;  // four digits each, in label order
 };
 
 // Scores the ten digits from the winning numbers of the last three draws, thousands digit first.

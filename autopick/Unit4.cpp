@@ -14,10 +14,12 @@ TOmakase2::TOmakase2(QWidget* owner)
     ui->setupUi(this);
     applyDesign();
     for (std::size_t digit = 0; digit < pointLabels.size(); ++digit) {
-        pointLabels[digit] = findChild<QLabel*>(QStringLiteral("point_%1").arg(digit, 2, 10, QLatin1Char('0')));
+        pointLabels[digit] = findChild<QLabel*>(
+            QStringLiteral("point_%1").arg(digit, 2, 10, QLatin1Char('0')));
     }
     for (std::size_t k = 0; k < suggestionLabels.size(); ++k) {
-        suggestionLabels[k] = findChild<QLabel*>(QStringLiteral("kai_%1").arg(k + 1, 2, 10, QLatin1Char('0')));
+        suggestionLabels[k] = findChild<QLabel*>(
+            QStringLiteral("kai_%1").arg(k + 1, 2, 10, QLatin1Char('0')));
     }
     connectHandler(ui->Button2, &QPushButton::clicked, this, &TOmakase2::staYosou);
 }

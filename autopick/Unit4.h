@@ -25,8 +25,8 @@ public:
 
 private:
     std::unique_ptr<Ui::Omakase2> ui;
-    std::array<QLabel*, 10> pointLabels{};      // point_00 .. point_09
-    std::array<QLabel*, 35> suggestionLabels{}; // kai_01 .. kai_35
+    std::array<QLabel*, 10> pointLabels{};       // point_00 .. point_09
+    std::array<QLabel*, 35> suggestionLabels{};  // kai_01 .. kai_35
 };
 
 }  // namespace kazuyomi

@@ -23,8 +23,8 @@ void evaluate(benchmark::State& state, std::string_view draw3Ago, std::string_vi
               std::string_view drawLast)
 {
     for (auto _ : state) {
-        std::optional<kazuyomi::DrawEvaluation> evaluation =
-            kazuyomi::evaluateDraws(draw3Ago, draw2Ago, drawLast);
+        std::optional<kazuyomi::DrawEvaluation> evaluation = kazuyomi::evaluateDraws(draw3Ago, draw2Ago,
+                                                                                     drawLast);
         benchmark::DoNotOptimize(evaluation);
     }
 }
@@ -39,9 +39,8 @@ using Labels = std::array<std::string, 51>;
 
 ForecastList makeList(Labels& labels)
 {
-    ForecastList list([&labels](int32_t slot, const std::string& text) {
-        labels[static_cast<std::size_t>(slot)] = text;
-    });
+    ForecastList list(
+        [&labels](int32_t slot, const std::string& text) { labels[static_cast<std::size_t>(slot)] = text; });
     list.initYoso();
     return list;
 }

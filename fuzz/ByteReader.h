@@ -12,8 +12,7 @@ class ByteReader {
 public:
     explicit ByteReader(const uint8_t* data, std::size_t size)
         : rest(reinterpret_cast<const char*>(data), size)
-    {
-    }
+    {}
 
     bool empty() const { return rest.empty(); }
 

@@ -52,8 +52,7 @@ KAZUYOMI_FUZZ_CHECK void checkCp932Length(std::string_view text)
     // text splits there without changing the count. Long inputs try a few splits only.
     const auto additiveAt = [&](std::size_t split) {
         if (split < text.size() && isContinuation(text[split])) return;
-        require(kazuyomi::cp932Length(text.substr(0, split)) +
-                        kazuyomi::cp932Length(text.substr(split)) ==
+        require(kazuyomi::cp932Length(text.substr(0, split)) + kazuyomi::cp932Length(text.substr(split)) ==
                     length,
                 "cp932Length adds up over a split before a lead byte");
     };

@@ -19,8 +19,7 @@ namespace {
 
 using kazuyomi::fuzz::require;
 
-constexpr std::array<int32_t, 10> highestPoints = {900, 1075, 975, 1100, 1150,
-                                                   900, 900,  1050, 1000, 1225};
+constexpr std::array<int32_t, 10> highestPoints = {900, 1075, 975, 1100, 1150, 900, 900, 1050, 1000, 1225};
 
 KAZUYOMI_FUZZ_CHECK bool isDraw(std::string_view text)
 {
@@ -29,12 +28,11 @@ KAZUYOMI_FUZZ_CHECK bool isDraw(std::string_view text)
 }
 
 // Character 1 is the thousands (place 3), character 4 the ones (place 0).
-KAZUYOMI_FUZZ_CHECK int32_t twelveEntries(std::size_t candidate,
-                                          const std::array<std::string_view, 3>& draws)
+KAZUYOMI_FUZZ_CHECK int32_t twelveEntries(std::size_t candidate, const std::array<std::string_view, 3>& draws)
 {
-    const std::array<const kazuyomi::PointTable*, 3> tables = {
-        &kazuyomi::digitWeights.pointTable3Ago, &kazuyomi::digitWeights.pointTable2Ago,
-        &kazuyomi::digitWeights.pointTableLast};
+    const std::array<const kazuyomi::PointTable*, 3> tables = {&kazuyomi::digitWeights.pointTable3Ago,
+                                                               &kazuyomi::digitWeights.pointTable2Ago,
+                                                               &kazuyomi::digitWeights.pointTableLast};
     int32_t sum = 0;
     for (std::size_t draw = 0; draw < 3; ++draw) {
         for (std::size_t character = 0; character < 4; ++character) {
@@ -50,8 +48,7 @@ KAZUYOMI_FUZZ_CHECK void checkEvaluation(const kazuyomi::DrawEvaluation& evaluat
 {
     for (std::size_t digit = 0; digit < 10; ++digit) {
         const int32_t points = evaluation.points[digit];
-        require(points == twelveEntries(digit, draws),
-                "a score is the sum of its twelve table entries");
+        require(points == twelveEntries(digit, draws), "a score is the sum of its twelve table entries");
         require(points >= 0 && points <= 1225, "every score lies within 0..1225");
         require(points <= highestPoints[digit], "no score exceeds its digit's highest");
     }
@@ -107,8 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const std::string_view draw2Ago = input.lengthPrefixed();
     const std::string_view drawLast = input.remainder();
 
-    const std::optional<kazuyomi::DrawEvaluation> evaluation =
-        kazuyomi::evaluateDraws(draw3Ago, draw2Ago, drawLast);
+    const std::optional<kazuyomi::DrawEvaluation> evaluation = kazuyomi::evaluateDraws(draw3Ago, draw2Ago,
+                                                                                       drawLast);
     require(evaluation.has_value() == (isDraw(draw3Ago) && isDraw(draw2Ago) && isDraw(drawLast)),
             "a result exists exactly when each text is four ASCII digits");
     if (evaluation) checkEvaluation(*evaluation, {draw3Ago, draw2Ago, drawLast});

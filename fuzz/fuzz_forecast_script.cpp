@@ -33,8 +33,8 @@ using kazuyomi::ForecastList;
 using kazuyomi::fuzz::require;
 using kazuyomi::model::ForecastModel;
 
-constexpr std::array<std::string_view, 16> alphabet = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "-", " ", "１", "ｴ", "a"};
+constexpr std::array<std::string_view, 16> alphabet = {"0", "1", "2", "3", "4", "5",  "6", "7",
+                                                       "8", "9", "+", "-", " ", "１", "ｴ", "a"};
 
 enum class Op { addYoso, addSoredemo, delYoso, initYoso };
 
@@ -80,7 +80,7 @@ struct Shown {
 // What a step did that can be seen from outside the list.
 struct Observed {
     bool refused = false;
-    std::string message; // what() of the EConvertError
+    std::string message;  // what() of the EConvertError
     AddOutcome outcome;
     bool deleted = false;
 };
@@ -90,12 +90,18 @@ Observed run(ForecastList& list, const Step& step)
     Observed observed;
     try {
         switch (step.op) {
-        case Op::addYoso: observed.outcome = kazuyomi::addYoso(list, step.text); break;
+        case Op::addYoso:
+            observed.outcome = kazuyomi::addYoso(list, step.text);
+            break;
         case Op::addSoredemo:
             observed.outcome = kazuyomi::addSoredemo(list, step.text, step.modified);
             break;
-        case Op::delYoso: observed.deleted = list.delYoso(step.text); break;
-        case Op::initYoso: list.initYoso(); break;
+        case Op::delYoso:
+            observed.deleted = list.delYoso(step.text);
+            break;
+        case Op::initYoso:
+            list.initYoso();
+            break;
         }
     } catch (const kazuyomi::EConvertError& error) {
         observed.refused = true;
@@ -129,11 +135,9 @@ KAZUYOMI_FUZZ_CHECK bool isAddSoredemoRow(const AddOutcome& outcome)
     return std::find(rows.begin(), rows.end(), outcome) != rows.end();
 }
 
-KAZUYOMI_FUZZ_CHECK bool sameOutcome(const AddOutcome& outcome,
-                                     const ForecastModel::Expected& expected)
+KAZUYOMI_FUZZ_CHECK bool sameOutcome(const AddOutcome& outcome, const ForecastModel::Expected& expected)
 {
-    return outcome.resultText == expected.resultText &&
-           outcome.soredemoEnabled == expected.soredemoEnabled &&
+    return outcome.resultText == expected.resultText && outcome.soredemoEnabled == expected.soredemoEnabled &&
            outcome.clearEntry == expected.clearEntry;
 }
 
@@ -141,18 +145,18 @@ KAZUYOMI_FUZZ_CHECK bool sameOutcome(const AddOutcome& outcome,
 struct Session {
     Session()
         : list([this](int32_t slot, const std::string& text) {
-              require(slot >= 1 && slot <= 50, "the list shows slots 1 to 50 only");
-              shown[static_cast<std::size_t>(slot)] = text;
-              calls.push_back({slot, text});
-          })
+            require(slot >= 1 && slot <= 50, "the list shows slots 1 to 50 only");
+            shown[static_cast<std::size_t>(slot)] = text;
+            calls.push_back({slot, text});
+        })
     {
         calls.reserve(50);
     }
 
     ForecastList list;
     ForecastModel model;
-    std::array<std::string, 51> shown; // the last text shown per slot
-    std::vector<Shown> calls;          // the texts shown during the current step
+    std::array<std::string, 51> shown;  // the last text shown per slot
+    std::vector<Shown> calls;           // the texts shown during the current step
     // A filled slot's text for its number and kind, formatted again only when they change.
     std::array<std::string, 51> formatted;
     std::array<int32_t, 51> formattedNumber{};
@@ -188,7 +192,9 @@ KAZUYOMI_FUZZ_CHECK void checkStep(Session& session, const Step& step, const Obs
             require(isAddSoredemoRow(observed.outcome), "addSoredemo returns a row of the table");
         }
         break;
-    case Op::delYoso: expected = session.model.delYoso(step.text); break;
+    case Op::delYoso:
+        expected = session.model.delYoso(step.text);
+        break;
     case Op::initYoso:
         session.model.initYoso();
         checkReset(session);
@@ -200,8 +206,7 @@ KAZUYOMI_FUZZ_CHECK void checkStep(Session& session, const Step& step, const Obs
     if (observed.refused) {
         require(kazuyomi::fuzz::isRefusalMessage(observed.message.c_str(), step.text),
                 "EConvertError reads '<text>' は整数ではありません");
-        require(list.yosoNum == numberBefore && list.yosoKind == kindBefore &&
-                    session.calls.empty(),
+        require(list.yosoNum == numberBefore && list.yosoKind == kindBefore && session.calls.empty(),
                 "a refused text changes nothing and shows nothing");
     } else if (step.op != Op::initYoso) {
         require(sameOutcome(observed.outcome, expected), "the add gives the expected outcome");
@@ -217,8 +222,7 @@ KAZUYOMI_FUZZ_CHECK void checkStep(Session& session, const Step& step, const Obs
         if (step.op != Op::delYoso) {
             std::size_t stored = 0;
             for (std::size_t slot = 1; slot <= 50; ++slot) {
-                if (list.yosoNum[slot] == numberBefore[slot] &&
-                    list.yosoKind[slot] == kindBefore[slot]) {
+                if (list.yosoNum[slot] == numberBefore[slot] && list.yosoKind[slot] == kindBefore[slot]) {
                     continue;
                 }
                 ++stored;
@@ -241,8 +245,7 @@ KAZUYOMI_FUZZ_CHECK void checkStep(Session& session, const Step& step, const Obs
     // checking the slots that this step touched keeps every slot checked after every step.
     std::array<bool, 51> touched{};
     for (std::size_t slot = 1; slot <= 50; ++slot) {
-        touched[slot] =
-            list.yosoNum[slot] != numberBefore[slot] || list.yosoKind[slot] != kindBefore[slot];
+        touched[slot] = list.yosoNum[slot] != numberBefore[slot] || list.yosoKind[slot] != kindBefore[slot];
     }
     for (const Shown& call : session.calls) touched[static_cast<std::size_t>(call.slot)] = true;
     for (int32_t slot = 1; slot <= 50; ++slot) {
@@ -256,13 +259,11 @@ KAZUYOMI_FUZZ_CHECK void checkStep(Session& session, const Step& step, const Obs
         }
         if (session.formatted[at].empty() || session.formattedNumber[at] != list.yosoNum[at] ||
             session.formattedKind[at] != list.yosoKind[at]) {
-            session.formatted[at] =
-                ForecastModel::slotText(slot, list.yosoNum[at], list.yosoKind[at]);
+            session.formatted[at] = ForecastModel::slotText(slot, list.yosoNum[at], list.yosoKind[at]);
             session.formattedNumber[at] = list.yosoNum[at];
             session.formattedKind[at] = list.yosoKind[at];
         }
-        require(shown == session.formatted[at],
-                "a filled slot shows its number in the width of its kind");
+        require(shown == session.formatted[at], "a filled slot shows its number in the width of its kind");
     }
 }
 

@@ -13,7 +13,7 @@ const char* const resultTooShort = "チェック結果：【ｴﾗｰ】桁数�
 const char* const resultStraight = "チェック結果：【ｴﾗｰ】ｽﾄﾚｰﾄ重複";
 const char* const resultBox = "チェック結果：【警告】ﾎﾞｯｸｽ重複";
 
-constexpr std::size_t shortestEntry = 3; // code-page-932 bytes
+constexpr std::size_t shortestEntry = 3;  // code-page-932 bytes
 
 // Four-digit (1) when a fourth character is there and is a digit. Only asked of texts that
 // converted, which are ASCII, so characters and bytes agree.
@@ -56,8 +56,8 @@ AddOutcome file(ForecastList& list, int32_t slot, int32_t number, int32_t kind)
 std::array<int32_t, 4> boxDigits(int32_t number)
 {
     const int32_t thousands = number / 1000;
-    std::array<int32_t, 4> key = {thousands == 0 ? -1 : thousands, (number / 100) % 10,
-                                  (number / 10) % 10, number % 10};
+    std::array<int32_t, 4> key = {thousands == 0 ? -1 : thousands, (number / 100) % 10, (number / 10) % 10,
+                                  number % 10};
     std::sort(key.begin(), key.end());
     return key;
 }

@@ -27,8 +27,8 @@ public:
     // Empties the slot the text names. False when it names none; may throw EConvertError.
     bool delYoso(std::string_view slotText);
 
-    std::array<int32_t, 51> yosoNum;  // -1 = empty
-    std::array<uint8_t, 51> yosoKind; // 1 = four digits, 0 = three
+    std::array<int32_t, 51> yosoNum;   // -1 = empty
+    std::array<uint8_t, 51> yosoKind;  // 1 = four digits, 0 = three
 
 private:
     SlotTextSink setSlotText;

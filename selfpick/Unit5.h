@@ -32,7 +32,7 @@ private:
     void apply(const AddOutcome& outcome);
 
     std::unique_ptr<Ui::Jiriki2> ui;
-    std::array<QLabel*, 50> slotLabels{}; // yoso1 .. yoso50
+    std::array<QLabel*, 50> slotLabels{};  // yoso1 .. yoso50
     ForecastList list;
 };
 

@@ -29,8 +29,7 @@ QString withoutAccessKeys(const QString& title)
 
 AccessibleGroupBox::AccessibleGroupBox(QGroupBox* box)
     : QAccessibleWidget(box, QAccessible::Grouping)
-{
-}
+{}
 
 QAccessibleInterface* AccessibleGroupBox::create(const QString& className, QObject* object)
 {
@@ -39,7 +38,10 @@ QAccessibleInterface* AccessibleGroupBox::create(const QString& className, QObje
     return box != nullptr ? new AccessibleGroupBox(box) : nullptr;
 }
 
-QGroupBox* AccessibleGroupBox::box() const { return static_cast<QGroupBox*>(widget()); }
+QGroupBox* AccessibleGroupBox::box() const
+{
+    return static_cast<QGroupBox*>(widget());
+}
 
 QString AccessibleGroupBox::text(QAccessible::Text t) const
 {
@@ -69,7 +71,10 @@ QList<QWidget*> AccessibleGroupBox::readChildren() const
     return children;
 }
 
-int AccessibleGroupBox::childCount() const { return static_cast<int>(readChildren().size()); }
+int AccessibleGroupBox::childCount() const
+{
+    return static_cast<int>(readChildren().size());
+}
 
 QAccessibleInterface* AccessibleGroupBox::child(int index) const
 {

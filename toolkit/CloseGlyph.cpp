@@ -16,8 +16,7 @@ public:
     CloseGlyphEngine(const QColor& ink, const QColor& disabledInk)
         : ink(ink)
         , disabledInk(disabledInk)
-    {
-    }
+    {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
     {

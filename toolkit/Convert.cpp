@@ -18,7 +18,10 @@ namespace {
     throw EConvertError(message);
 }
 
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Length of the valid UTF-8 sequence that starts text[at] and its code point, or 0 when the
 // bytes there are not one (stray continuation, overlong form, surrogate, beyond U+10FFFF, cut).

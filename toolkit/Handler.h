@@ -15,9 +15,8 @@ template <class Control, class Signal, class Form>
 QMetaObject::Connection connectHandler(Control* control, Signal signal, Form* form,
                                        void (Form::*handler)(QObject* sender))
 {
-    return QObject::connect(control, signal, form, [control, form, handler] {
-        dispatch([&] { (form->*handler)(control); });
-    });
+    return QObject::connect(control, signal, form,
+                            [control, form, handler] { dispatch([&] { (form->*handler)(control); }); });
 }
 
 }  // namespace kazuyomi

@@ -36,9 +36,9 @@ void installFontSubstitutes()
 }  // namespace
 
 TApplication::TApplication(int argc, char** argv)
-    : programName(argc > 0 && argv != nullptr && argv[0] != nullptr ? argv[0] : "kazuyomi"),
-      qtArgv{programName.data(), nullptr},
-      application(qtArgc, qtArgv.data())
+    : programName(argc > 0 && argv != nullptr && argv[0] != nullptr ? argv[0] : "kazuyomi")
+    , qtArgv{programName.data(), nullptr}
+    , application(qtArgc, qtArgv.data())
 {
     current = this;
     // Only the main window ends the program; closing the last visible tool window does not.
@@ -53,7 +53,10 @@ TApplication::~TApplication()
     if (current == this) current = nullptr;
 }
 
-TApplication* TApplication::instance() { return current; }
+TApplication* TApplication::instance()
+{
+    return current;
+}
 
 void TApplication::Initialize()
 {
@@ -97,8 +100,8 @@ void TApplication::HandleException(const std::exception& error)
     // No title of its own: the box shows the application's name. The message may carry what the
     // user typed, so it is never read as markup.
     const QPointer<QWidget> active = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QString(),
-                    QString::fromStdString(error.what()) + QLatin1Char('.'), QMessageBox::Ok, active);
+    QMessageBox box(QMessageBox::Critical, QString(), QString::fromStdString(error.what()) + QLatin1Char('.'),
+                    QMessageBox::Ok, active);
     box.setObjectName(QStringLiteral("exceptionReport"));
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -17,7 +17,8 @@ public:
             const QChar unit = input.at(at);
             const bool paired = unit.isHighSurrogate()
                                     ? at + 1 < input.size() && input.at(at + 1).isLowSurrogate()
-                                    : !unit.isLowSurrogate() || (at > 0 && input.at(at - 1).isHighSurrogate());
+                                    : !unit.isLowSurrogate() ||
+                                          (at > 0 && input.at(at - 1).isHighSurrogate());
             if (paired) continue;
             input.remove(at, 1);
             if (position > at) --position;

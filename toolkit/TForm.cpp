@@ -39,8 +39,7 @@ void applyFontColor(QWidget& widget, DesignedTextColors& colors)
 TForm::TForm(Position position, QWidget* owner)
     : QWidget(owner, Qt::Window)
     , position(position)
-{
-}
+{}
 
 void TForm::applyDesign()
 {

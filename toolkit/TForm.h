@@ -13,8 +13,8 @@ class TForm : public QWidget {
 
 public:
     enum class Position {
-        poDefaultPosOnly, // the window system places the window
-        poScreenCenter,   // centred on the screen
+        poDefaultPosOnly,  // the window system places the window
+        poScreenCenter,    // centred on the screen
     };
 
     explicit TForm(Position position, QWidget* owner = nullptr);

@@ -45,8 +45,7 @@ void VclStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
 
     if (!caption.isEmpty()) {
         proxy()->drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                              box->palette, box->state & State_Enabled, box->text,
-                              QPalette::WindowText);
+                              box->palette, box->state & State_Enabled, box->text, QPalette::WindowText);
     }
 }
 
@@ -68,8 +67,8 @@ QRect VclStyle::subControlRect(ComplexControl control, const QStyleOptionComplex
         return frame.adjusted(1, textHeight / 2 + 1, -1, -1);
     case SC_GroupBoxLabel:
         if (box->text.isEmpty()) return {};
-        return {whole.left() + captionIndent, whole.top(),
-                box->fontMetrics.horizontalAdvance(box->text) + 1, textHeight};
+        return {whole.left() + captionIndent, whole.top(), box->fontMetrics.horizontalAdvance(box->text) + 1,
+                textHeight};
     default:
         return QProxyStyle::subControlRect(control, option, subControl, widget);
     }

@@ -20,9 +20,9 @@ struct TableFacts {
     std::string name;
     const PointTable* table;
     int32_t total;
-    std::array<int32_t, 4> perPlace;      // ones, tens, hundreds, thousands
+    std::array<int32_t, 4> perPlace;  // ones, tens, hundreds, thousands
     std::array<int32_t, 10> perCandidate;
-    std::map<int32_t, int> frequencies;   // value -> how many of the 400 entries hold it
+    std::map<int32_t, int> frequencies;  // value -> how many of the 400 entries hold it
     friend void PrintTo(const TableFacts& row, std::ostream* os) { *os << row.name; }
 };
 
@@ -101,10 +101,8 @@ std::set<Where> whereValue(int32_t value)
 
 TEST(DigitWeights, TheSevenEntriesOf200)
 {
-    const std::set<Where> expected = {
-        {0, 3, 2, 6}, {0, 9, 0, 6},
-        {1, 1, 0, 5}, {1, 4, 2, 7},
-        {2, 4, 2, 0}, {2, 7, 3, 0}, {2, 9, 1, 0}};
+    const std::set<Where> expected = {{0, 3, 2, 6}, {0, 9, 0, 6}, {1, 1, 0, 5}, {1, 4, 2, 7},
+                                      {2, 4, 2, 0}, {2, 7, 3, 0}, {2, 9, 1, 0}};
     EXPECT_EQ(whereValue(200), expected);
 }
 

@@ -102,8 +102,7 @@ void prepare(RecordingList& recorded, const std::vector<Forecast>& listed, bool 
 
 AddOutcome run(RecordingList& recorded, Add add, const std::string& entry, bool modified)
 {
-    return add == Add::Checked ? addYoso(recorded.list, entry)
-                               : addSoredemo(recorded.list, entry, modified);
+    return add == Add::Checked ? addYoso(recorded.list, entry) : addSoredemo(recorded.list, entry, modified);
 }
 
 struct AddCase {

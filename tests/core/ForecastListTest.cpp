@@ -18,7 +18,10 @@
 namespace kazuyomi {
 namespace {
 
-std::string emptyText(int32_t slot) { return model::ForecastModel::emptySlotText(slot); }
+std::string emptyText(int32_t slot)
+{
+    return model::ForecastModel::emptySlotText(slot);
+}
 
 TEST(ForecastList, ReadsAsEmptyBeforeTheFirstReset)
 {

@@ -26,11 +26,10 @@ public:
 
     RecordingList()
         : list([this](int32_t slot, const std::string& text) {
-              calls.emplace_back(slot, text);
-              if (slot >= 0 && slot <= ForecastList::lastSlot) shown[static_cast<std::size_t>(slot)] = text;
-          })
-    {
-    }
+            calls.emplace_back(slot, text);
+            if (slot >= 0 && slot <= ForecastList::lastSlot) shown[static_cast<std::size_t>(slot)] = text;
+        })
+    {}
     RecordingList(const RecordingList&) = delete;
     RecordingList& operator=(const RecordingList&) = delete;
 

@@ -37,12 +37,14 @@ QString run(const QString& program, const QStringList& arguments, QString* outpu
     if (!process.waitForFinished(limitMs)) {
         process.kill();
         process.waitForFinished(limitMs);
-        return QStringLiteral("%1 %2 did not end within %3 ms").arg(program, arguments.join(' ')).arg(limitMs);
+        return QStringLiteral("%1 %2 did not end within %3 ms")
+            .arg(program, arguments.join(' '))
+            .arg(limitMs);
     }
     if (output != nullptr) *output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        return QStringLiteral("%1 %2 failed: %3").arg(program, arguments.join(' '),
-                                                      QString::fromUtf8(process.readAllStandardError()));
+        return QStringLiteral("%1 %2 failed: %3")
+            .arg(program, arguments.join(' '), QString::fromUtf8(process.readAllStandardError()));
     }
     return {};
 }
@@ -57,8 +59,8 @@ int inputMethodState()
 // X key names, each pressed and released on the keyboard as a user does.
 QString pressKeys(const QStringList& keys)
 {
-    return run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
-                                                       QStringLiteral("40")} + keys);
+    return run(QStringLiteral("xdotool"),
+               QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + keys);
 }
 
 // A real click with the mouse, in the middle of the control.
@@ -80,7 +82,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::InputMethod) preedit = static_cast<QInputMethodEvent*>(event)->preeditString();
+        if (event->type() == QEvent::InputMethod)
+            preedit = static_cast<QInputMethodEvent*>(event)->preeditString();
         return false;
     }
 };
@@ -151,26 +154,32 @@ bool InputMethodTest::switchInputMethod(QLineEdit& entry, InputMethod inputMetho
 {
     const bool on = inputMethod == InputMethod::Hiragana;
     const QString turn = on ? QStringLiteral("-o") : QStringLiteral("-c");
-    const bool switched = QTest::qWaitFor([&] {
-        if ((inputMethodState() == 2) == on) return true;
-        run(QStringLiteral("fcitx5-remote"), {turn});
-        return false;
-    }, limitMs);
+    const bool switched = QTest::qWaitFor(
+        [&] {
+            if ((inputMethodState() == 2) == on) return true;
+            run(QStringLiteral("fcitx5-remote"), {turn});
+            return false;
+        },
+        limitMs);
     if (!switched || !on) return switched;
     // Qt makes a window's input context over the bus a moment after the window shows; keys
     // typed before that reach the entry as they are. A digit that Mozc composes shows that its
     // keys go through it; Escape then takes the composition back.
     PreeditWatch watch(entry);
-    return QTest::qWaitFor([&] {
-        if (!pressKeys({QStringLiteral("1")}).isEmpty()) return false;
-        const bool composed = QTest::qWaitFor([&] { return watch.preedit == QStringLiteral("１"); }, 1500);
-        if (!composed) {
-            entry.setText(QString());
-            return false;
-        }
-        return pressKeys({QStringLiteral("Escape")}).isEmpty() &&
-               QTest::qWaitFor([&] { return watch.preedit.isEmpty(); }, limitMs) && entry.text().isEmpty();
-    }, 3 * limitMs);
+    return QTest::qWaitFor(
+        [&] {
+            if (!pressKeys({QStringLiteral("1")}).isEmpty()) return false;
+            const bool composed = QTest::qWaitFor([&] { return watch.preedit == QStringLiteral("１"); },
+                                                  1500);
+            if (!composed) {
+                entry.setText(QString());
+                return false;
+            }
+            return pressKeys({QStringLiteral("Escape")}).isEmpty() &&
+                   QTest::qWaitFor([&] { return watch.preedit.isEmpty(); }, limitMs) &&
+                   entry.text().isEmpty();
+        },
+        3 * limitMs);
 }
 
 // Mozc in hiragana mode composes digits full-width; Return commits the composition, F10 makes it
@@ -185,22 +194,22 @@ void InputMethodTest::entryHoldsWhatIsCommitted_data()
 
     const QStringList commit{QStringLiteral("Return")};
     const QStringList halfWidth{QStringLiteral("F10"), QStringLiteral("Return")};
-    QTest::newRow("auto-pick 3回前, off") << Tool::AutoPick << "Edit1" << InputMethod::Off
-                                          << digitKeys("12345") << "1234";
-    QTest::newRow("auto-pick 3回前, full-width") << Tool::AutoPick << "Edit1" << InputMethod::Hiragana
-                                                 << digitKeys("1234") + commit << "１２３４";
-    QTest::newRow("auto-pick 前回, six composed") << Tool::AutoPick << "Edit3" << InputMethod::Hiragana
-                                                  << digitKeys("987654") + commit << "９８７６";
-    QTest::newRow("auto-pick 2回前, half-width") << Tool::AutoPick << "Edit2" << InputMethod::Hiragana
-                                                 << digitKeys("5678") + halfWidth << "5678";
-    QTest::newRow("self-pick forecast, off") << Tool::SelfPick << "Edit1" << InputMethod::Off
-                                             << digitKeys("4321") << "4321";
-    QTest::newRow("self-pick forecast, full-width") << Tool::SelfPick << "Edit1" << InputMethod::Hiragana
-                                                    << digitKeys("321") + commit << "３２１";
-    QTest::newRow("self-pick forecast, five composed") << Tool::SelfPick << "Edit1" << InputMethod::Hiragana
-                                                       << digitKeys("12345") + commit << "１２３４";
-    QTest::newRow("self-pick slot, three composed") << Tool::SelfPick << "Edit2" << InputMethod::Hiragana
-                                                    << digitKeys("123") + commit << "１２";
+    QTest::newRow("auto-pick 3回前, off")
+        << Tool::AutoPick << "Edit1" << InputMethod::Off << digitKeys("12345") << "1234";
+    QTest::newRow("auto-pick 3回前, full-width")
+        << Tool::AutoPick << "Edit1" << InputMethod::Hiragana << digitKeys("1234") + commit << "１２３４";
+    QTest::newRow("auto-pick 前回, six composed")
+        << Tool::AutoPick << "Edit3" << InputMethod::Hiragana << digitKeys("987654") + commit << "９８７６";
+    QTest::newRow("auto-pick 2回前, half-width")
+        << Tool::AutoPick << "Edit2" << InputMethod::Hiragana << digitKeys("5678") + halfWidth << "5678";
+    QTest::newRow("self-pick forecast, off")
+        << Tool::SelfPick << "Edit1" << InputMethod::Off << digitKeys("4321") << "4321";
+    QTest::newRow("self-pick forecast, full-width")
+        << Tool::SelfPick << "Edit1" << InputMethod::Hiragana << digitKeys("321") + commit << "３２１";
+    QTest::newRow("self-pick forecast, five composed")
+        << Tool::SelfPick << "Edit1" << InputMethod::Hiragana << digitKeys("12345") + commit << "１２３４";
+    QTest::newRow("self-pick slot, three composed")
+        << Tool::SelfPick << "Edit2" << InputMethod::Hiragana << digitKeys("123") + commit << "１２";
 }
 
 void InputMethodTest::entryHoldsWhatIsCommitted()
@@ -233,23 +242,31 @@ void InputMethodTest::windowTakesTheCommittedText_data()
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QString>("entryText");
-    QTest::addColumn<QString>("boxText"); // empty: no box
+    QTest::addColumn<QString>("boxText");  // empty: no box
 
     const QStringList commit{QStringLiteral("Return")};
-    QTest::newRow("追加＞＞, full-width") << Tool::SelfPick << "Edit1" << digitKeys("1234") + commit << "Button1"
-                                         << "１２３４" << "'１２３４' は整数ではありません.";
+    QTest::newRow("追加＞＞, full-width")
+        << Tool::SelfPick << "Edit1" << digitKeys("1234") + commit << "Button1"
+        << "１２３４"
+        << "'１２３４' は整数ではありません.";
     // 削除 refuses a slot text that starts with anything but an ASCII digit, and says nothing.
     QTest::newRow("削除, full-width") << Tool::SelfPick << "Edit2" << digitKeys("7") + commit << "sakujo"
-                                      << "７" << "";
-    QTest::newRow("削除, half- and full-width") << Tool::SelfPick << "Edit2"
-                                                << QStringList{"1", "F10", "7", "Return"} << "sakujo"
-                                                << "1７" << "'1７' は整数ではありません.";
+                                      << "７"
+                                      << "";
+    QTest::newRow("削除, half- and full-width")
+        << Tool::SelfPick << "Edit2" << QStringList{"1", "F10", "7", "Return"} << "sakujo"
+        << "1７"
+        << "'1７' は整数ではありません.";
     QTest::newRow("追加＞＞, composition open") << Tool::SelfPick << "Edit1" << digitKeys("56") << "Button1"
-                                               << "５６" << "'５６' は整数ではありません.";
-    QTest::newRow("評価＞＞, full-width") << Tool::AutoPick << "Edit1" << digitKeys("1234") + commit << "Button2"
-                                          << "１２３４" << "";
+                                                << "５６"
+                                                << "'５６' は整数ではありません.";
+    QTest::newRow("評価＞＞, full-width")
+        << Tool::AutoPick << "Edit1" << digitKeys("1234") + commit << "Button2"
+        << "１２３４"
+        << "";
     QTest::newRow("評価＞＞, composition open") << Tool::AutoPick << "Edit1" << digitKeys("90") << "Button2"
-                                               << "９０" << "";
+                                                << "９０"
+                                                << "";
 }
 
 void InputMethodTest::windowTakesTheCommittedText()
@@ -297,13 +314,15 @@ void InputMethodTest::windowTakesTheCommittedText()
     }
     if (tool == Tool::SelfPick) {
         QCOMPARE(selfPick.slotTexts(), slotsBefore);
-        if (buttonName == QStringLiteral("Button1")) QCOMPARE(selfPick.dspResult->text(), QStringLiteral("チェック結果："));
+        if (buttonName == QStringLiteral("Button1"))
+            QCOMPARE(selfPick.dspResult->text(), QStringLiteral("チェック結果："));
     } else {
         // What any text other than four ASCII digits gets from the evaluation.
         const auto evaluation = evaluateDraws(entryText.toStdString(), "5678", "9012");
         QStringList points = pointsBefore;
         if (evaluation) {
-            for (int digit = 0; digit < 10; ++digit) points[digit] = QString::number(evaluation->points[digit]);
+            for (int digit = 0; digit < 10; ++digit)
+                points[digit] = QString::number(evaluation->points[digit]);
         }
         QTRY_COMPARE_WITH_TIMEOUT(autoPick.pointTexts(), points, limitMs);
     }
@@ -333,7 +352,8 @@ void InputMethodTest::addAnywayTakesACommittedEntry()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QTRY_COMPARE_WITH_TIMEOUT(entry->text(), QStringLiteral("2134"), limitMs);
     QVERIFY(clickOn(*selfPick.Button1).isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(selfPick.dspResult->text(), QStringLiteral("チェック結果：【警告】ﾎﾞｯｸｽ重複"), limitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(selfPick.dspResult->text(), QStringLiteral("チェック結果：【警告】ﾎﾞｯｸｽ重複"),
+                              limitMs);
     QVERIFY(selfPick.soredemo->isEnabled());
     QVERIFY(clickOn(*selfPick.soredemo).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(selfPick.yoso[1]->text(), QStringLiteral(" 2: 2134"), limitMs);

@@ -302,7 +302,8 @@ void AccessibilityTest::buttonsTakeTabWhereThePlatformWouldNot()
     const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
     QVERIFY(!buttons.isEmpty());
     for (QAbstractButton* button : buttons) {
-        QVERIFY2((button->focusPolicy() & Qt::StrongFocus) == Qt::StrongFocus, qPrintable(button->objectName()));
+        QVERIFY2((button->focusPolicy() & Qt::StrongFocus) == Qt::StrongFocus,
+                 qPrintable(button->objectName()));
     }
 
     window->Show();

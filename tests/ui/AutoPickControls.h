@@ -17,11 +17,11 @@ namespace kazuyomi::uitest {
 // The controls of an auto-pick window, found by name.
 struct AutoPickControls {
     QWidget* form = nullptr;
-    std::array<QLineEdit*, 3> entries{}; // Edit1 3回前, Edit2 2回前, Edit3 前回
-    QPushButton* Button2 = nullptr;      // 評価＞＞
-    QPushButton* BitBtn1 = nullptr;      // 閉じる
-    std::array<QLabel*, 10> points{};    // point_00 .. point_09
-    std::array<QLabel*, 35> kai{};       // kai_01 .. kai_35
+    std::array<QLineEdit*, 3> entries{};  // Edit1 3回前, Edit2 2回前, Edit3 前回
+    QPushButton* Button2 = nullptr;       // 評価＞＞
+    QPushButton* BitBtn1 = nullptr;       // 閉じる
+    std::array<QLabel*, 10> points{};     // point_00 .. point_09
+    std::array<QLabel*, 35> kai{};        // kai_01 .. kai_35
 
     // Opens a new window from the launcher; true when it opened one with every control.
     bool openFrom(const LauncherControls& launcher)
@@ -43,7 +43,8 @@ struct AutoPickControls {
         BitBtn1 = form->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
         complete = complete && Button2 != nullptr && BitBtn1 != nullptr;
         for (std::size_t digit = 0; digit < points.size(); ++digit) {
-            points[digit] = form->findChild<QLabel*>(QStringLiteral("point_%1").arg(digit, 2, 10, QLatin1Char('0')));
+            points[digit] = form->findChild<QLabel*>(
+                QStringLiteral("point_%1").arg(digit, 2, 10, QLatin1Char('0')));
             complete = complete && points[digit] != nullptr;
         }
         for (std::size_t k = 0; k < kai.size(); ++k) {

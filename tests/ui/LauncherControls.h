@@ -12,9 +12,9 @@ namespace kazuyomi::uitest {
 // The launcher's buttons, found by name.
 struct LauncherControls {
     QWidget* form = nullptr;
-    QPushButton* Button1 = nullptr; // おまかせナンバーズ
-    QPushButton* Button2 = nullptr; // 自力でナンバーズ
-    QPushButton* BitBtn1 = nullptr; // さよならナンバーズ
+    QPushButton* Button1 = nullptr;  // おまかせナンバーズ
+    QPushButton* Button2 = nullptr;  // 自力でナンバーズ
+    QPushButton* BitBtn1 = nullptr;  // さよならナンバーズ
 
     // Makes the launcher through the application, as the program does, shows it and binds it;
     // true once it is the active window.

@@ -91,14 +91,16 @@ void LayoutTest::nothingIsCutOffOrCovered()
             const QByteArray name = child->objectName().toUtf8();
             QVERIFY2(parent->rect().contains(child->geometry()), name);
             if (const auto* label = qobject_cast<QLabel*>(child)) QVERIFY2(labelFits(*label), name);
-            if (const auto* button = qobject_cast<QAbstractButton*>(child)) QVERIFY2(captionFits(*button), name);
+            if (const auto* button = qobject_cast<QAbstractButton*>(child))
+                QVERIFY2(captionFits(*button), name);
             if (const auto* box = qobject_cast<QGroupBox*>(child)) QVERIFY2(titleFits(*box), name);
             for (qsizetype j = i + 1; j < children.size(); ++j) {
                 const bool allowed = overlapping.contains(child->objectName()) &&
                                      overlapping.contains(children[j]->objectName());
                 if (allowed) continue;
-                QVERIFY2(!child->geometry().intersects(children[j]->geometry()),
-                         qPrintable(child->objectName() + QStringLiteral(" and ") + children[j]->objectName()));
+                QVERIFY2(
+                    !child->geometry().intersects(children[j]->geometry()),
+                    qPrintable(child->objectName() + QStringLiteral(" and ") + children[j]->objectName()));
             }
         }
     }

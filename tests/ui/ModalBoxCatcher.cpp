@@ -13,7 +13,10 @@ ModalBoxCatcher::ModalBoxCatcher()
     poll.start();
 }
 
-ModalBoxCatcher::~ModalBoxCatcher() { poll.stop(); }
+ModalBoxCatcher::~ModalBoxCatcher()
+{
+    poll.stop();
+}
 
 void ModalBoxCatcher::answer()
 {

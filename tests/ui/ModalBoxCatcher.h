@@ -16,7 +16,7 @@ public:
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QList<QMessageBox::StandardButton> buttons;
-        const QWidget* parent = nullptr; // the window the box stands over
+        const QWidget* parent = nullptr;  // the window the box stands over
         Qt::WindowModality modality = Qt::NonModal;
     };
 

@@ -45,7 +45,8 @@ QWidget* makeForm(const QString& name)
 bool differs(QRgb a, QRgb b)
 {
     constexpr int noise = 24;
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > noise;
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) >
+           noise;
 }
 
 // The box around the ink in an area of the image; what lies behind is, row by row, the colour
@@ -169,29 +170,37 @@ void ScaledScreenTest::textsShowWhole()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window, 10000));
     // Entries show a text of their own, in their own face.
-    for (QLineEdit* entry : window->findChildren<QLineEdit*>()) entry->setText(QStringLiteral("8888").left(entry->maxLength()));
+    for (QLineEdit* entry : window->findChildren<QLineEdit*>())
+        entry->setText(QStringLiteral("8888").left(entry->maxLength()));
     QTest::qWait(500);
     const qreal scale = window->devicePixelRatio();
     QCOMPARE(scale, QGuiApplication::primaryScreen()->devicePixelRatio());
 
-    const QImage image = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage image =
+        window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(image.size(), window->size() * scale);
     QStringList cut;
     QStringList overhangs;
     for (const Text& text : textsOf(*window)) {
         const QRect logical(text.control->mapTo(window, text.area.topLeft()), text.area.size());
-        const QRect device(QPoint(qRound(logical.left() * scale), qRound(logical.top() * scale)),
-                           QPoint(qRound((logical.right() + 1) * scale) - 1, qRound((logical.bottom() + 1) * scale) - 1));
+        const QRect device(
+            QPoint(qRound(logical.left() * scale), qRound(logical.top() * scale)),
+            QPoint(qRound((logical.right() + 1) * scale) - 1, qRound((logical.bottom() + 1) * scale) - 1));
         const QSize shown = inkBounds(image, device).size();
         const QSize whole = unclippedInk(text.control->font(), text.text, scale);
         // Two pixels of give: the screen may draw the face unsmoothed where the image smooths its
         // edges (Wine follows the face's own table of sizes to smooth at).
         if (shown.width() + 2 < whole.width() || shown.height() + 2 < whole.height()) {
             // A label sized to its text's advance cuts off what an italic face draws past it.
-            const bool italicLabel = qobject_cast<const QLabel*>(text.control) != nullptr && text.control->font().italic();
-            (italicLabel ? overhangs : cut).append(QStringLiteral("%1 \"%2\": %3x%4 of %5x%6 device pixels shown")
-                           .arg(text.control->objectName(), text.text)
-                           .arg(shown.width()).arg(shown.height()).arg(whole.width()).arg(whole.height()));
+            const bool italicLabel = qobject_cast<const QLabel*>(text.control) != nullptr &&
+                                     text.control->font().italic();
+            (italicLabel ? overhangs : cut)
+                .append(QStringLiteral("%1 \"%2\": %3x%4 of %5x%6 device pixels shown")
+                            .arg(text.control->objectName(), text.text)
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(whole.width())
+                            .arg(whole.height()));
         }
     }
     window->close();

@@ -19,14 +19,14 @@ namespace kazuyomi::uitest {
 // The controls of a self-pick window, found by name.
 struct SelfPickControls {
     QWidget* form = nullptr;
-    QLineEdit* Edit1 = nullptr;     // the forecast
-    QLineEdit* Edit2 = nullptr;     // the slot number to delete
-    QPushButton* Button1 = nullptr; // 追加＞＞
-    QPushButton* sakujo = nullptr;  // 削除
-    QPushButton* BitBtn1 = nullptr; // 閉じる
-    QPushButton* soredemo = nullptr; // それでも追加
+    QLineEdit* Edit1 = nullptr;       // the forecast
+    QLineEdit* Edit2 = nullptr;       // the slot number to delete
+    QPushButton* Button1 = nullptr;   // 追加＞＞
+    QPushButton* sakujo = nullptr;    // 削除
+    QPushButton* BitBtn1 = nullptr;   // 閉じる
+    QPushButton* soredemo = nullptr;  // それでも追加
     QLabel* dspResult = nullptr;
-    std::array<QLabel*, 50> yoso{}; // yoso1 .. yoso50
+    std::array<QLabel*, 50> yoso{};  // yoso1 .. yoso50
 
     // Opens a new window from the launcher; true when it opened one with every control.
     bool openFrom(const LauncherControls& launcher)

@@ -64,7 +64,7 @@ enum class Press { add, addAnyway, remove };
 // Every way a press of a self-pick button can end.
 struct OutcomeRow {
     Press press;
-    std::optional<Verdict> verdict; // none: the button is off, and nothing happens
+    std::optional<Verdict> verdict;  // none: the button is off, and nothing happens
     const char* name;
 };
 
@@ -119,9 +119,15 @@ std::optional<unsigned long> fromEnvironment(const char* name)
 
 // The text as the window hands it to the logic: in UTF-8, where half of a surrogate pair that the
 // entry's maximum length cut off becomes "?".
-std::string handedOver(const QLineEdit& entry) { return entry.text().toStdString(); }
+std::string handedOver(const QLineEdit& entry)
+{
+    return entry.text().toStdString();
+}
 
-QString conversionReport(const QString& text) { return QStringLiteral("'%1' は整数ではありません.").arg(text); }
+QString conversionReport(const QString& text)
+{
+    return QStringLiteral("'%1' は整数ではありません.").arg(text);
+}
 
 bool isAsciiDigits(const QString& text)
 {
@@ -134,7 +140,10 @@ bool isPlainDecimal(const QString& text)
     return !text.isEmpty() && isAsciiDigits(text) && (text.size() == 1 || text.front() != u'0');
 }
 
-bool isDraw(const QString& text) { return text.size() == 4 && isAsciiDigits(text); }
+bool isDraw(const QString& text)
+{
+    return text.size() == 4 && isAsciiDigits(text);
+}
 
 // One of the three forms of the slot's text.
 bool isSlotForm(const QString& text, int slot)
@@ -152,7 +161,8 @@ bool isSlotForm(const QString& text, int slot)
 QStringList suggestionsFor(const QStringList& points)
 {
     std::array<int32_t, 10> scores{};
-    for (std::size_t digit = 0; digit < scores.size(); ++digit) scores[digit] = points[qsizetype(digit)].toInt();
+    for (std::size_t digit = 0; digit < scores.size(); ++digit)
+        scores[digit] = points[qsizetype(digit)].toInt();
     QStringList texts;
     for (const std::string& text : model::suggestionsOf(model::bestSevenOf(model::rankingOf(scores)))) {
         texts.append(QString::fromStdString(text));
@@ -168,30 +178,37 @@ std::optional<QString> heldForecast(const model::ForecastModel& list, unsigned p
     int wanted = int(pick % unsigned(filled));
     for (std::size_t slot = 1; slot <= 50; ++slot) {
         if (list.number[slot] == model::ForecastModel::empty) continue;
-        if (wanted-- == 0) return QString::asprintf(list.kind[slot] == 1 ? "%04d" : "%03d", int(list.number[slot]));
+        if (wanted-- == 0)
+            return QString::asprintf(list.kind[slot] == 1 ? "%04d" : "%03d", int(list.number[slot]));
     }
     return std::nullopt;
 }
 
-QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
 
-QStringList labelTexts(const AutoPickControls& controls) { return controls.pointTexts() + controls.suggestionTexts(); }
+QStringList labelTexts(const AutoPickControls& controls)
+{
+    return controls.pointTexts() + controls.suggestionTexts();
+}
 
 struct AutoPickUnderTest {
-    QString name; // A1, A2, ... in the order the launcher made them
+    QString name;  // A1, A2, ... in the order the launcher made them
     AutoPickControls controls;
-    std::array<QString, 3> entries; // as last seen
+    std::array<QString, 3> entries;  // as last seen
 };
 
 struct SelfPickUnderTest {
-    QString name; // J1, J2, ...
+    QString name;  // J1, J2, ...
     SelfPickControls controls;
     SelfPickWindowModel model;
-    QString edit1; // as last seen
+    QString edit1;  // as last seen
     QString edit2;
-    bool userChangedEdit1 = false; // since the window last set the text
-    bool hoarder = false;          // deletes seldom, so that its list fills
-    QString pool;                  // the digits its forecasts are mostly made of
+    bool userChangedEdit1 = false;  // since the window last set the text
+    bool hoarder = false;           // deletes seldom, so that its list fills
+    QString pool;                   // the digits its forecasts are mostly made of
     bool full = false;
 };
 
@@ -199,14 +216,14 @@ enum class Opens { nothing, autoPick, selfPick };
 
 // What the test knows one action must do.
 struct Expectation {
-    const QAbstractButton* click = nullptr; // the one button that reports a click, if any
-    SelfPickUnderTest* selfPick = nullptr;  // whose 追加＞＞, それでも追加 or 削除 is pressed
+    const QAbstractButton* click = nullptr;  // the one button that reports a click, if any
+    SelfPickUnderTest* selfPick = nullptr;   // whose 追加＞＞, それでも追加 or 削除 is pressed
     Press press = Press::add;
-    std::optional<Verdict> verdict;         // none: それでも追加 is off
-    QString report;                         // the error report the action brings up; empty: none
-    QWidget* closes = nullptr;              // the window the action closes
+    std::optional<Verdict> verdict;  // none: それでも追加 is off
+    QString report;                  // the error report the action brings up; empty: none
+    QWidget* closes = nullptr;       // the window the action closes
     Opens opens = Opens::nothing;
-    AutoPickUnderTest* evaluates = nullptr; // whose 評価＞＞ is pressed
+    AutoPickUnderTest* evaluates = nullptr;  // whose 評価＞＞ is pressed
     QStringList labelsBefore;
     std::array<QString, 3> drawsBefore;
     bool byKey = false;
@@ -237,7 +254,10 @@ private:
     bool chance(unsigned percent) { return below(100) < percent; }
     std::size_t weighted(std::initializer_list<unsigned> weights);
     template <class T>
-    T anyOf(std::initializer_list<T> items) { return items.begin()[below(unsigned(items.size()))]; }
+    T anyOf(std::initializer_list<T> items)
+    {
+        return items.begin()[below(unsigned(items.size()))];
+    }
 
     // Actions.
     void act();
@@ -284,17 +304,17 @@ private:
 
     LauncherControls launcher;
     std::unique_ptr<ModalBoxCatcher> catcher;
-    std::vector<std::unique_ptr<AutoPickUnderTest>> autoPicks; // every one made, open or closed
+    std::vector<std::unique_ptr<AutoPickUnderTest>> autoPicks;  // every one made, open or closed
     std::vector<std::unique_ptr<SelfPickUnderTest>> selfPicks;
     std::vector<AutoPickUnderTest*> openAutoPicks;
     std::vector<SelfPickUnderTest*> openSelfPicks;
-    AutoPickUnderTest* autoTarget = nullptr; // the window the next actions go to, or the launcher
+    AutoPickUnderTest* autoTarget = nullptr;  // the window the next actions go to, or the launcher
     SelfPickUnderTest* selfTarget = nullptr;
 
     // Every click any button reports, by button.
     std::unordered_map<const QAbstractButton*, int> clicks;
     int clicksSeen = 0;
-    std::map<QString, QStringList> evaluations; // the labels of each complete evaluation, by its draws
+    std::map<QString, QStringList> evaluations;  // the labels of each complete evaluation, by its draws
 
     int action = 0;
     Expectation expected;
@@ -320,7 +340,8 @@ const SoakTest* runningSoak = nullptr;
 
 void SoakTest::reportTermination() const
 {
-    std::fprintf(stderr, "soak: ended by std::terminate at action %d of %d (seed %u); the actions before it:\n%s\n",
+    std::fprintf(stderr,
+                 "soak: ended by std::terminate at action %d of %d (seed %u); the actions before it:\n%s\n",
                  action, actions, unsigned(seed), qPrintable(lastActions(traceLinesShown)));
     std::fflush(stderr);
 }
@@ -334,7 +355,8 @@ void SoakTest::initTestCase()
     traceEveryAction = fromEnvironment("KAZUYOMI_SOAK_TRACE").value_or(0) != 0;
     rng.seed(seed);
     testLogHandler = qInstallMessageHandler(quietPlatformHandler);
-    std::printf("soak: seed %u, %d actions (KAZUYOMI_SOAK_SEED, KAZUYOMI_SOAK_ACTIONS)\n", unsigned(seed), actions);
+    std::printf("soak: seed %u, %d actions (KAZUYOMI_SOAK_SEED, KAZUYOMI_SOAK_ACTIONS)\n", unsigned(seed),
+                actions);
     std::fflush(stdout);
 
     QVERIFY(launcher.start());
@@ -399,12 +421,13 @@ void SoakTest::randomActionsKeepEveryWindowConsistent()
 
     QStringList problems;
     for (const auto& [kind, deviation] : deviations) {
-        problems.append(QStringLiteral("%1: %2 times, first at action %3 (seed %4): %5\nthe actions before it:\n%6")
-                            .arg(kind)
-                            .arg(deviation.count)
-                            .arg(deviation.firstAction)
-                            .arg(seed)
-                            .arg(deviation.message, deviation.trace.join(QLatin1Char('\n'))));
+        problems.append(
+            QStringLiteral("%1: %2 times, first at action %3 (seed %4): %5\nthe actions before it:\n%6")
+                .arg(kind)
+                .arg(deviation.count)
+                .arg(deviation.firstAction)
+                .arg(seed)
+                .arg(deviation.message, deviation.trace.join(QLatin1Char('\n'))));
     }
 
     // A run of the full length must have met every outcome, or it tested less than it claims.
@@ -413,15 +436,19 @@ void SoakTest::randomActionsKeepEveryWindowConsistent()
     if (actions >= defaultActions) {
         QStringList missing;
         for (std::size_t row = 0; row < outcomeRows.size(); ++row) {
-            if (outcomeRows[row].press == Press::addAnyway && outcomeRows[row].verdict == Verdict::notModified) continue;
+            if (outcomeRows[row].press == Press::addAnyway &&
+                outcomeRows[row].verdict == Verdict::notModified)
+                continue;
             if (outcomes[row] == 0) missing.append(QString::fromUtf8(outcomeRows[row].name));
         }
-        for (const char* what : {"lists filled to 50 slots", "error reports answered", "evaluations of three draws",
-                                 "buttons pressed by a key", "tool windows closed by 閉じる",
-                                 "self-pick windows opened", "auto-pick windows opened"}) {
+        for (const char* what :
+             {"lists filled to 50 slots", "error reports answered", "evaluations of three draws",
+              "buttons pressed by a key", "tool windows closed by 閉じる", "self-pick windows opened",
+              "auto-pick windows opened"}) {
             if (counts[what] == 0) missing.append(QString::fromUtf8(what));
         }
-        if (!missing.isEmpty()) problems.append(QStringLiteral("never happened: ") + missing.join(QStringLiteral(", ")));
+        if (!missing.isEmpty())
+            problems.append(QStringLiteral("never happened: ") + missing.join(QStringLiteral(", ")));
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     catcher.reset();
@@ -469,9 +496,14 @@ void SoakTest::chooseTarget()
     const unsigned autoWeight = 3 * unsigned(openAutoPicks.size());
     const unsigned selfWeight = 7 * unsigned(openSelfPicks.size());
     switch (weighted({launcherWeight, autoWeight, selfWeight})) {
-    case 1: autoTarget = openAutoPicks[below(unsigned(openAutoPicks.size()))]; break;
-    case 2: selfTarget = openSelfPicks[below(unsigned(openSelfPicks.size()))]; break;
-    default: break;
+    case 1:
+        autoTarget = openAutoPicks[below(unsigned(openAutoPicks.size()))];
+        break;
+    case 2:
+        selfTarget = openSelfPicks[below(unsigned(openSelfPicks.size()))];
+        break;
+    default:
+        break;
     }
 }
 
@@ -521,18 +553,21 @@ void SoakTest::actOnAutoPick(AutoPickUnderTest& window)
     case 0: {
         const QString text = chance(85) ? drawText() : oddText();
         const bool replace = chance(75);
-        note(QStringLiteral("%1: type %2 into %3%4").arg(window.name, quoted(text), entryName,
-                                                          replace ? QStringLiteral(", replacing its text") : QString()));
+        note(QStringLiteral("%1: type %2 into %3%4")
+                 .arg(window.name, quoted(text), entryName,
+                      replace ? QStringLiteral(", replacing its text") : QString()));
         return type(entry, text, replace);
     }
     case 1:
         note(window.name + QStringLiteral(": click 評価＞＞"));
         return click(*c.Button2);
-    case 2: return pressKey(*c.form);
+    case 2:
+        return pressKey(*c.form);
     case 3:
         note(QStringLiteral("%1: select all in %2 and delete").arg(window.name, entryName));
         return clearEntry(entry);
-    case 4: return clickEntry(window.name, entry);
+    case 4:
+        return clickEntry(window.name, entry);
     default:
         note(window.name + QStringLiteral(": click 閉じる"));
         return click(*c.BitBtn1);
@@ -555,8 +590,9 @@ void SoakTest::actOnSelfPick(SelfPickUnderTest& window)
         }
         const QString text = forecastText(window);
         const bool replace = chance(80);
-        note(QStringLiteral("%1: type %2 into Edit1%3").arg(window.name, quoted(text),
-                                                            replace ? QStringLiteral(", replacing its text") : QString()));
+        note(QStringLiteral("%1: type %2 into Edit1%3")
+                 .arg(window.name, quoted(text),
+                      replace ? QStringLiteral(", replacing its text") : QString()));
         return type(*c.Edit1, text, replace);
     }
     case 1:
@@ -569,20 +605,23 @@ void SoakTest::actOnSelfPick(SelfPickUnderTest& window)
     case 3: {
         const QString text = slotNumberText(window);
         const bool replace = chance(80);
-        note(QStringLiteral("%1: type %2 into Edit2%3").arg(window.name, quoted(text),
-                                                            replace ? QStringLiteral(", replacing its text") : QString()));
+        note(QStringLiteral("%1: type %2 into Edit2%3")
+                 .arg(window.name, quoted(text),
+                      replace ? QStringLiteral(", replacing its text") : QString()));
         return type(*c.Edit2, text, replace);
     }
     case 4:
         note(window.name + QStringLiteral(": click 削除"));
         return click(*c.sakujo);
-    case 5: return pressKey(*c.form);
+    case 5:
+        return pressKey(*c.form);
     case 6: {
         QLineEdit& entry = chance(70) ? *c.Edit1 : *c.Edit2;
         note(QStringLiteral("%1: select all in %2 and delete").arg(window.name, entry.objectName()));
         return clearEntry(entry);
     }
-    case 7: return clickEntry(window.name, chance(70) ? *c.Edit1 : *c.Edit2);
+    case 7:
+        return clickEntry(window.name, chance(70) ? *c.Edit1 : *c.Edit2);
     default:
         note(window.name + QStringLiteral(": click 閉じる"));
         return click(*c.BitBtn1);
@@ -635,7 +674,8 @@ void SoakTest::pressKey(QWidget& form)
     QWidget* const focus = form.focusWidget();
     const QString window = autoTarget != nullptr ? autoTarget->name : selfTarget->name;
     note(QStringLiteral("%1: key %2 (focus on %3)")
-             .arg(window, QLatin1String(key.name), focus != nullptr ? focus->objectName() : QStringLiteral("nothing")));
+             .arg(window, QLatin1String(key.name),
+                  focus != nullptr ? focus->objectName() : QStringLiteral("nothing")));
     auto* const button = qobject_cast<QAbstractButton*>(focus);
     const bool presses = key.modifiers == Qt::NoModifier &&
                          (key.key == Qt::Key_Return || key.key == Qt::Key_Enter || key.key == Qt::Key_Space);
@@ -738,8 +778,10 @@ QString SoakTest::forecastText(SelfPickUnderTest& window)
 {
     if (window.model.soredemo && chance(60)) return textAfterWarning(window);
     switch (weighted({30, 25, 15, 7, 6, 12, 5, 4})) {
-    case 0: return digitsFrom(window.pool, 3);
-    case 1: return digitsFrom(window.pool, 4);
+    case 0:
+        return digitsFrom(window.pool, 3);
+    case 1:
+        return digitsFrom(window.pool, 4);
     case 2: {
         const std::optional<QString> held = heldForecast(window.model.list, unsigned(rng()));
         if (!held) return digitsFrom(window.pool, 3 + int(below(2)));
@@ -748,15 +790,18 @@ QString SoakTest::forecastText(SelfPickUnderTest& window)
     case 3: {
         if (chance(50)) {
             // The empty value -1, and -10, -010 and -100, whose keys are those of empty slots.
-            return anyOf<QString>({"-1", "-01", "-001", "-1", "-01", "-001", "-10", "-010", "-100", "-010", "-100", "+1",
-                                   "-0", "-00", "-000", "+000", "-12", "+12", "+123", "-123", "-999", "+999", "-0001"});
+            return anyOf<QString>({"-1",   "-01",  "-001", "-1",   "-01",  "-001", "-10",  "-010",
+                                   "-100", "-010", "-100", "+1",   "-0",   "-00",  "-000", "+000",
+                                   "-12",  "+12",  "+123", "-123", "-999", "+999", "-0001"});
         }
         // One draw after the other: the order in which operands are evaluated is the compiler's.
         const QString sign = chance(60) ? QStringLiteral("-") : QStringLiteral("+");
         return sign + digitsFrom(window.pool, 1 + int(below(3)));
     }
-    case 4: return anyOf<QString>({"", "1", "12", "0", "00", "-5", "+5", "ab", "1a", "１", "ｴ", "ｴﾗ", "😀"});
-    case 5: return oddText();
+    case 4:
+        return anyOf<QString>({"", "1", "12", "0", "00", "-5", "+5", "ab", "1a", "１", "ｴ", "ｴﾗ", "😀"});
+    case 5:
+        return oddText();
     case 6: {
         // Random characters of every sort.
         static const QString alphabet = QStringLiteral("0123456789012345+- azAZ１２３ｴﾗｰｱ数予想😀🎲");
@@ -780,32 +825,45 @@ QString SoakTest::forecastText(SelfPickUnderTest& window)
 QString SoakTest::textAfterWarning(SelfPickUnderTest& window)
 {
     switch (weighted({25, 15, 15, 15, 10, 10, 10})) {
-    case 0: return anyOf<QString>({"-1", "-01", "-001", "-0001"});
-    case 1: return anyOf<QString>({"", "5", "-5", "+5", "12", "0", "-0"});
-    case 2: return heldForecast(window.model.list, unsigned(rng())).value_or(QStringLiteral("123"));
-    case 3: return anyOf<QString>({"1a", "１２", "ｴﾗｰ", "-", "+", "😀", "12 "});
-    case 4: return digitsFrom(window.pool, 3);
-    case 5: return digitsFrom(window.pool, 4);
-    default: return shuffled(digitsFrom(window.pool, 3));
+    case 0:
+        return anyOf<QString>({"-1", "-01", "-001", "-0001"});
+    case 1:
+        return anyOf<QString>({"", "5", "-5", "+5", "12", "0", "-0"});
+    case 2:
+        return heldForecast(window.model.list, unsigned(rng())).value_or(QStringLiteral("123"));
+    case 3:
+        return anyOf<QString>({"1a", "１２", "ｴﾗｰ", "-", "+", "😀", "12 "});
+    case 4:
+        return digitsFrom(window.pool, 3);
+    case 5:
+        return digitsFrom(window.pool, 4);
+    default:
+        return shuffled(digitsFrom(window.pool, 3));
     }
 }
 
 QString SoakTest::slotNumberText(const SelfPickUnderTest& window)
 {
     switch (weighted({55, 8, 15, 12, 10})) {
-    case 0: return QString::number(below(56));
-    case 1: return QString::asprintf("%02u", below(10));
+    case 0:
+        return QString::number(below(56));
+    case 1:
+        return QString::asprintf("%02u", below(10));
     case 2: {
         // A slot that holds a forecast.
         std::vector<int> held;
         for (int slot = 1; slot <= 50; ++slot) {
-            if (window.model.list.number[std::size_t(slot)] != model::ForecastModel::empty) held.push_back(slot);
+            if (window.model.list.number[std::size_t(slot)] != model::ForecastModel::empty)
+                held.push_back(slot);
         }
         if (held.empty()) return QString::number(1 + below(50));
         return QString::number(held[below(unsigned(held.size()))]);
     }
-    case 3: return anyOf<QString>({"5a", "a", " 5", "+5", "-1", "１", "5 ", "0x", "ｴ", "😀", "5😀", "１２", "٣", "1-"});
-    default: return QString();
+    case 3:
+        return anyOf<QString>(
+            {"5a", "a", " 5", "+5", "-1", "１", "5 ", "0x", "ｴ", "😀", "5😀", "１２", "٣", "1-"});
+    default:
+        return QString();
     }
 }
 
@@ -818,9 +876,10 @@ QString SoakTest::drawText()
 // Texts that are no whole number, or not wholly one.
 QString SoakTest::oddText()
 {
-    return anyOf<QString>({"1a", "12a", "abc", "a123", " 12", "12 ", "1 2", "１２", "１２３", "１２３４", "ｴﾗｰ", "ｱｲｳｴ",
-                           "ｴ1", "数字", "予想", "三四五", "😀", "1😀", "12😀", "123😀", "😀😀", "0x12", "12-", "++1",
-                           "+-1", "1.5", "1e3", "٣٤٥", "²³⁴", "12345", "-", "+", "    "});
+    return anyOf<QString>({"1a",       "12a",  "abc",   "a123", " 12",  "12 ",  "1 2",    "１２", "１２３",
+                           "１２３４", "ｴﾗｰ",  "ｱｲｳｴ",  "ｴ1",   "数字", "予想", "三四五", "😀",    "1😀",
+                           "12😀",      "123😀", "😀😀",    "0x12", "12-",  "++1",  "+-1",    "1.5",  "1e3",
+                           "٣٤٥",      "²³⁴",  "12345", "-",    "+",    "    "});
 }
 
 // ---- Checks -------------------------------------------------------------------------------
@@ -869,13 +928,16 @@ void SoakTest::verifyAction()
 
     // The program goes on, with its launcher, and no box is left standing.
     if (!launcher.form->isVisible()) fail(QStringLiteral("the launcher is no longer open"));
-    if (application.MainForm() != launcher.form) fail(QStringLiteral("the launcher is no longer the main window"));
+    if (application.MainForm() != launcher.form)
+        fail(QStringLiteral("the launcher is no longer the main window"));
     if (QApplication::activeModalWidget() != nullptr) fail(QStringLiteral("a modal window is still up"));
 
     // Exactly the button pressed reports a click.
     if (expected.click != nullptr) {
         if (clicksSeen != clicksBefore + 1 || clicks[expected.click] == 0) {
-            fail(QStringLiteral("%1 clicks where one on %2 was due").arg(clicksSeen - clicksBefore).arg(expected.click->objectName()));
+            fail(QStringLiteral("%1 clicks where one on %2 was due")
+                     .arg(clicksSeen - clicksBefore)
+                     .arg(expected.click->objectName()));
         }
         if (expected.byKey) count("buttons pressed by a key");
     } else if (clicksSeen != clicksBefore) {
@@ -886,11 +948,14 @@ void SoakTest::verifyAction()
     const QList<ModalBoxCatcher::Box>& boxes = catcher->boxes();
     const qsizetype newReports = boxes.size() - reportsBefore;
     if (newReports != (expected.report.isEmpty() ? 0 : 1)) {
-        fail(QStringLiteral("%1 error reports where %2 was due").arg(newReports).arg(expected.report.isEmpty() ? 0 : 1));
+        fail(QStringLiteral("%1 error reports where %2 was due")
+                 .arg(newReports)
+                 .arg(expected.report.isEmpty() ? 0 : 1));
     } else if (newReports == 1) {
         const ModalBoxCatcher::Box& box = boxes.back();
         if (!box.isMessageBox || box.text != expected.report || box.icon != QMessageBox::Critical) {
-            fail(QStringLiteral("the error report reads %1, not %2").arg(quoted(box.text), quoted(expected.report)));
+            fail(QStringLiteral("the error report reads %1, not %2")
+                     .arg(quoted(box.text), quoted(expected.report)));
         }
         count("error reports answered");
     }
@@ -986,7 +1051,8 @@ void SoakTest::verifyAction()
             window->userChangedEdit1 = false;
         }
         if (expected.verdict == Verdict::clearedForecast || expected.verdict == Verdict::clearedEmptySlot) {
-            if (!c.Edit2->text().isEmpty()) fail(window->name + QStringLiteral(": a delete leaves Edit2 as ") + quoted(c.Edit2->text()));
+            if (!c.Edit2->text().isEmpty())
+                fail(window->name + QStringLiteral(": a delete leaves Edit2 as ") + quoted(c.Edit2->text()));
             window->edit2.clear();
         }
         if (expected.verdict == Verdict::clearedForecast) window->full = false;
@@ -1003,23 +1069,26 @@ void SoakTest::verifyAction()
         const bool actedOn = window == selfTarget;
         if (c.Edit1->text() != window->edit1) {
             if (!actedOn || expected.selfPick == window) {
-                fail(QStringLiteral("%1: Edit1 went from %2 to %3").arg(window->name, quoted(window->edit1), quoted(c.Edit1->text())));
+                fail(QStringLiteral("%1: Edit1 went from %2 to %3")
+                         .arg(window->name, quoted(window->edit1), quoted(c.Edit1->text())));
             }
             window->edit1 = c.Edit1->text();
             window->userChangedEdit1 = true;
         }
         if (c.Edit2->text() != window->edit2) {
             if (!actedOn || expected.selfPick == window) {
-                fail(QStringLiteral("%1: Edit2 went from %2 to %3").arg(window->name, quoted(window->edit2), quoted(c.Edit2->text())));
+                fail(QStringLiteral("%1: Edit2 went from %2 to %3")
+                         .arg(window->name, quoted(window->edit2), quoted(c.Edit2->text())));
             }
             window->edit2 = c.Edit2->text();
         }
         if (window->userChangedEdit1 && !c.Edit1->isModified()) {
             deviate(QStringLiteral("modified flag lost"),
-                    QStringLiteral("%1: the user changed Edit1 since the window last set it, now %2, but its modified "
-                                   "flag is clear, so それでも追加 takes it as unchanged")
+                    QStringLiteral(
+                        "%1: the user changed Edit1 since the window last set it, now %2, but its modified "
+                        "flag is clear, so それでも追加 takes it as unchanged")
                         .arg(window->name, quoted(c.Edit1->text())));
-            window->userChangedEdit1 = false; // reported once per change
+            window->userChangedEdit1 = false;  // reported once per change
         }
     }
     for (AutoPickUnderTest* window : openAutoPicks) {
@@ -1027,7 +1096,10 @@ void SoakTest::verifyAction()
             const QString text = window->controls.entries[i]->text();
             if (text == window->entries[i]) continue;
             if (window != autoTarget || expected.evaluates == window) {
-                fail(QStringLiteral("%1: Edit%2 went from %3 to %4").arg(window->name).arg(i + 1).arg(quoted(window->entries[i]), quoted(text)));
+                fail(QStringLiteral("%1: Edit%2 went from %3 to %4")
+                         .arg(window->name)
+                         .arg(i + 1)
+                         .arg(quoted(window->entries[i]), quoted(text)));
             }
             window->entries[i] = text;
         }
@@ -1038,7 +1110,8 @@ void SoakTest::verifyAction()
         const QStringList labels = labelTexts(window->controls);
         const auto& draws = expected.drawsBefore;
         if (draws[0].isEmpty() || draws[1].isEmpty() || draws[2].isEmpty()) {
-            if (labels != expected.labelsBefore) fail(window->name + QStringLiteral(": 評価＞＞ with an empty entry changed the labels"));
+            if (labels != expected.labelsBefore)
+                fail(window->name + QStringLiteral(": 評価＞＞ with an empty entry changed the labels"));
             count("evaluations with an empty entry");
         } else if (isDraw(draws[0]) && isDraw(draws[1]) && isDraw(draws[2])) {
             const QString key = draws[0] + QLatin1Char('/') + draws[1] + QLatin1Char('/') + draws[2];
@@ -1046,7 +1119,8 @@ void SoakTest::verifyAction()
             if (!isNew && known->second != labels) {
                 fail(window->name + QStringLiteral(": the draws %1 gave other labels than before").arg(key));
             }
-            if (labels.mid(0, 10).contains(QStringLiteral("000"))) fail(window->name + QStringLiteral(": three draws left a score at 000"));
+            if (labels.mid(0, 10).contains(QStringLiteral("000")))
+                fail(window->name + QStringLiteral(": three draws left a score at 000"));
             count("evaluations of three draws");
         } else {
             count("evaluations of other entries");
@@ -1061,21 +1135,32 @@ void SoakTest::verifySelfPick(SelfPickUnderTest& window)
     for (int slot = 1; slot <= 50; ++slot) {
         const QString text = c.yoso[std::size_t(slot - 1)]->text();
         if (!isSlotForm(text, slot)) {
-            return fail(QStringLiteral("%1: yoso%2 shows %3, which is no slot text").arg(window.name).arg(slot).arg(quoted(text)));
+            return fail(QStringLiteral("%1: yoso%2 shows %3, which is no slot text")
+                            .arg(window.name)
+                            .arg(slot)
+                            .arg(quoted(text)));
         }
         const QString due = window.model.slotText(slot);
         if (text != due) {
-            return fail(QStringLiteral("%1: yoso%2 shows %3 where the list holds %4").arg(window.name).arg(slot).arg(quoted(text), quoted(due)));
+            return fail(QStringLiteral("%1: yoso%2 shows %3 where the list holds %4")
+                            .arg(window.name)
+                            .arg(slot)
+                            .arg(quoted(text), quoted(due)));
         }
     }
     if (c.dspResult->text() != window.model.resultText()) {
-        fail(QStringLiteral("%1: dspResult shows %2, not %3").arg(window.name, quoted(c.dspResult->text()), quoted(window.model.resultText())));
+        fail(QStringLiteral("%1: dspResult shows %2, not %3")
+                 .arg(window.name, quoted(c.dspResult->text()), quoted(window.model.resultText())));
     }
     if (c.soredemo->isEnabled() != window.model.soredemo) {
-        fail(QStringLiteral("%1: それでも追加 is %2").arg(window.name, c.soredemo->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")));
+        fail(QStringLiteral("%1: それでも追加 is %2")
+                 .arg(window.name,
+                      c.soredemo->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")));
     }
-    if (c.Edit1->maxLength() != 4 || c.Edit1->text().size() > 4) fail(window.name + QStringLiteral(": Edit1 holds more than 4"));
-    if (c.Edit2->maxLength() != 2 || c.Edit2->text().size() > 2) fail(window.name + QStringLiteral(": Edit2 holds more than 2"));
+    if (c.Edit1->maxLength() != 4 || c.Edit1->text().size() > 4)
+        fail(window.name + QStringLiteral(": Edit1 holds more than 4"));
+    if (c.Edit2->maxLength() != 2 || c.Edit2->text().size() > 2)
+        fail(window.name + QStringLiteral(": Edit2 holds more than 2"));
 }
 
 void SoakTest::verifyAutoPick(AutoPickUnderTest& window)
@@ -1087,17 +1172,21 @@ void SoakTest::verifyAutoPick(AutoPickUnderTest& window)
     const bool design = points == designPoints && suggestions == designSuggestions;
     if (!design) {
         for (const QString& text : points) {
-            if (!isPlainDecimal(text)) return fail(window.name + QStringLiteral(": a score label shows ") + quoted(text));
+            if (!isPlainDecimal(text))
+                return fail(window.name + QStringLiteral(": a score label shows ") + quoted(text));
         }
         for (const QString& text : suggestions) {
-            if (!isDraw(text)) return fail(window.name + QStringLiteral(": a suggestion label shows ") + quoted(text));
+            if (!isDraw(text))
+                return fail(window.name + QStringLiteral(": a suggestion label shows ") + quoted(text));
         }
         if (suggestions != suggestionsFor(points)) {
-            fail(window.name + QStringLiteral(": the suggestions do not follow from the scores ") + points.join(QLatin1Char(' ')));
+            fail(window.name + QStringLiteral(": the suggestions do not follow from the scores ") +
+                 points.join(QLatin1Char(' ')));
         }
     }
     for (const QLineEdit* entry : c.entries) {
-        if (entry->maxLength() != 4 || entry->text().size() > 4) fail(window.name + QStringLiteral(": an entry holds more than 4"));
+        if (entry->maxLength() != 4 || entry->text().size() > 4)
+            fail(window.name + QStringLiteral(": an entry holds more than 4"));
     }
 }
 
@@ -1108,15 +1197,17 @@ void SoakTest::verifyDesign(const AutoPickUnderTest& window)
         fail(window.name + QStringLiteral(": a new auto-pick window shows results"));
     }
     for (const QLineEdit* entry : c.entries) {
-        if (!entry->text().isEmpty()) fail(window.name + QStringLiteral(": a new auto-pick window has text in an entry"));
+        if (!entry->text().isEmpty())
+            fail(window.name + QStringLiteral(": a new auto-pick window has text in an entry"));
     }
 }
 
 void SoakTest::verifyDesign(const SelfPickUnderTest& window)
 {
     const SelfPickControls& c = window.controls;
-    if (c.slotTexts() != SelfPickControls::emptySlotTexts() || c.dspResult->text() != QString::fromStdString(model::resultStart) ||
-        c.soredemo->isEnabled() || !c.Edit1->text().isEmpty() || !c.Edit2->text().isEmpty() || c.Edit1->isModified()) {
+    if (c.slotTexts() != SelfPickControls::emptySlotTexts() ||
+        c.dspResult->text() != QString::fromStdString(model::resultStart) || c.soredemo->isEnabled() ||
+        !c.Edit1->text().isEmpty() || !c.Edit2->text().isEmpty() || c.Edit1->isModified()) {
         fail(window.name + QStringLiteral(": a new self-pick window is not empty"));
     }
 }

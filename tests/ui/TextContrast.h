@@ -11,9 +11,9 @@ namespace kazuyomi::uitest {
 
 // One text of a window as the screen shows it: its strongest ink pixel against what lies behind it.
 struct TextContrast {
-    QString what;         // the control's name; "BitBtn1 picture" for a button's close picture
-    bool found = false;   // whether any pixel differs from the background at all
-    double ratio = 1.0;   // WCAG 2 contrast of the ink against the background
+    QString what;        // the control's name; "BitBtn1 picture" for a button's close picture
+    bool found = false;  // whether any pixel differs from the background at all
+    double ratio = 1.0;  // WCAG 2 contrast of the ink against the background
     QColor ink;
     QColor background;
     QColor designed;      // the design's own text colour, when the control has one
