@@ -10,6 +10,8 @@
 #include "shell/Unit1.h"
 #include "toolkit/TApplication.h"
 
+#include "WindowDriver.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QHash>
@@ -93,16 +95,6 @@ QSize unclippedInk(const QFont& font, const QString& text, qreal scale)
 QString withoutAccessKey(QString text)
 {
     return text.remove(QLatin1Char('&'));
-}
-
-QRect captionRect(const QGroupBox& box)
-{
-    QStyleOptionGroupBox option;
-    option.initFrom(&box);
-    option.text = box.title();
-    option.textAlignment = box.alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    return box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
 }
 
 struct Text {

@@ -1,5 +1,7 @@
 #include "TextContrast.h"
 
+#include "WindowDriver.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QHash>
@@ -116,16 +118,6 @@ QRect visibleArea(const QWidget& control, const QWidget& window, const QRect& lo
 QRect inset(const QWidget& control, int pixels)
 {
     return control.rect().adjusted(pixels, pixels, -pixels, -pixels);
-}
-
-QRect captionRect(const QGroupBox& box)
-{
-    QStyleOptionGroupBox option;
-    option.initFrom(&box);
-    option.text = box.title();
-    option.textAlignment = box.alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    return box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
 }
 
 TextContrast measured(const QWidget& control, const QString& what, const TextArea& area, int from, int to)

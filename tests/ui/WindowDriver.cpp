@@ -4,8 +4,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 namespace kazuyomi::uitest {
@@ -52,6 +55,16 @@ void retype(QLineEdit& entry, const QString& text)
 bool fitsText(const QLabel& label)
 {
     return label.width() >= label.fontMetrics().horizontalAdvance(label.text());
+}
+
+QRect captionRect(const QGroupBox& box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.textAlignment = box.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
 }
 
 void closeToolWindows()

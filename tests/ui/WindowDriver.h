@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <Qt>
 
 class QAbstractButton;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QString;
@@ -37,6 +39,9 @@ void retype(QLineEdit& entry, const QString& text);
 
 // Whether the label is wide enough for all of its text.
 bool fitsText(const QLabel& label);
+
+// Where the group box draws its title, in the box's coordinates.
+QRect captionRect(const QGroupBox& box);
 
 // Closes every visible window but the main one.
 void closeToolWindows();
