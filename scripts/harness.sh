@@ -151,13 +151,17 @@ harness_wine() {
 
 harness_wineserver() {
   harness_wine
-  # Kept up for the whole run: a wineserver that ends a few seconds after its last client can
-  # meet the next client as it goes.
   mkdir -p "$WINEPREFIX"
+  # A new prefix goes on being set up after wineboot returns: it is ready once the wineserver
+  # that did it has ended. A program started before then can fail at once, with nothing said.
+  harness_bounded 300 "wineboot setting up $WINEPREFIX" wineboot --init </dev/null >/dev/null 2>&1
+  harness_bounded 120 "Wine ending its set-up of $WINEPREFIX" wineserver --wait
+  # Then one server for the whole run: a wineserver that ends a few seconds after its last client
+  # can meet the next client as it goes.
   wineserver --persistent
   # Wine's own programs (services, devices, RPC) start with the first Windows program and stay
   # as long as the server does, holding that program's standard output and error. Started here,
   # they hold nothing of a test's: CTest waits for a test's output to close, and a test whose
-  # pipe they held would never end. This also sets up a new prefix.
-  harness_bounded 300 "wineboot starting Wine in $WINEPREFIX" wineboot --init </dev/null >/dev/null 2>&1
+  # pipe they held would never end.
+  harness_bounded 120 "Wine's own programs starting" wineboot </dev/null >/dev/null 2>&1
 }
