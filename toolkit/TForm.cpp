@@ -1,5 +1,6 @@
 #include "toolkit/TForm.h"
 
+#include "toolkit/Caption.h"
 #include "toolkit/DesignedTextColors.h"
 #include "toolkit/TApplication.h"
 
@@ -60,7 +61,7 @@ void TForm::applyDesign()
         if (auto* label = qobject_cast<QLabel*>(child)) {
             // Labels are as wide as their text, in whichever face stands in.
             label->setTextFormat(Qt::PlainText);
-            label->adjustSize();
+            fitToText(*label);
         } else if (auto* button = qobject_cast<QPushButton*>(child)) {
             // Enter presses the focused button; outside a dialog this makes no button the
             // window's default.

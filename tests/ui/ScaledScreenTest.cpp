@@ -172,7 +172,6 @@ void ScaledScreenTest::textsShowWhole()
         window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(image.size(), window->size() * scale);
     QStringList cut;
-    QStringList overhangs;
     for (const Text& text : textsOf(*window)) {
         const QRect logical(text.control->mapTo(window, text.area.topLeft()), text.area.size());
         const QRect device(
@@ -183,26 +182,16 @@ void ScaledScreenTest::textsShowWhole()
         // Two pixels of give: the screen may draw the face unsmoothed where the image smooths its
         // edges (Wine follows the face's own table of sizes to smooth at).
         if (shown.width() + 2 < whole.width() || shown.height() + 2 < whole.height()) {
-            // A label sized to its text's advance cuts off what an italic face draws past it.
-            const bool italicLabel = qobject_cast<const QLabel*>(text.control) != nullptr &&
-                                     text.control->font().italic();
-            (italicLabel ? overhangs : cut)
-                .append(QStringLiteral("%1 \"%2\": %3x%4 of %5x%6 device pixels shown")
-                            .arg(text.control->objectName(), text.text)
-                            .arg(shown.width())
-                            .arg(shown.height())
-                            .arg(whole.width())
-                            .arg(whole.height()));
+            cut.append(QStringLiteral("%1 \"%2\": %3x%4 of %5x%6 device pixels shown")
+                           .arg(text.control->objectName(), text.text)
+                           .arg(shown.width())
+                           .arg(shown.height())
+                           .arg(whole.width())
+                           .arg(whole.height()));
         }
     }
     window->close();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
-    // Known fault: scaled, the large italic titles "ナンバーズ" lose the end of their last glyph.
-    if (scale > 1) {
-        QEXPECT_FAIL("auto-pick", "the italic title's overhang is cut off when scaled", Continue);
-        QEXPECT_FAIL("self-pick", "the italic title's overhang is cut off when scaled", Continue);
-    }
-    QVERIFY2(overhangs.isEmpty(), qPrintable(overhangs.join(QStringLiteral("\n"))));
 }
 
 int main(int argc, char** argv)
