@@ -15,6 +15,11 @@
 #   harness_wine                       Wine in $WINEPREFIX: its wineserver is ended at exit
 #   harness_wineserver                 one wineserver for $WINEPREFIX, up until the end, with
 #                                      Wine's own programs started and the prefix set up
+#   harness_web <folder>               a static web server for the folder on loopback; exports its
+#                                      address as HARNESS_WEB_URL
+#   harness_chromedriver               ChromeDriver on loopback, for headless Chromium; exports its
+#                                      address as HARNESS_CHROMEDRIVER_URL and a fresh profile
+#                                      folder as HARNESS_CHROMIUM_PROFILE
 #
 # No test may reach a session bus that it did not start: a shell that sources this and never asks
 # for a desktop gets an address that refuses every connection, so libdbus cannot autolaunch one.
@@ -164,4 +169,37 @@ harness_wineserver() {
   # they hold nothing of a test's: CTest waits for a test's output to close, and a test whose
   # pipe they held would never end.
   harness_bounded 120 "Wine's own programs starting" wineboot </dev/null >/dev/null 2>&1
+}
+
+# Prints the port that a started command names in its log, on a line with the given words.
+harness_port_of() {
+  local file=$1 words=$2 what=$3 deadline=$((SECONDS + 10)) port
+  until port=$(grep -o -m 1 "$words [0-9]\\+" "$file" 2>/dev/null | grep -o '[0-9]\+$'); do
+    ((SECONDS < deadline)) || harness_fail "$what did not answer within 10 s" || return
+    kill -0 "$harness_pid" 2>/dev/null || harness_fail "$what: the process ended first" || return
+    sleep 0.05
+  done
+  echo "$port"
+}
+
+harness_web() {
+  local folder=$1 port
+  [ -d "$folder" ] || harness_fail "no folder $folder to serve" || return
+  # Port 0: the system picks a free one, and the server says which.
+  harness_spawn /usr/bin/python3 -u -m http.server --bind 127.0.0.1 --directory "$folder" 0 \
+    >"$harness_dir/web.log" 2>&1
+  port=$(harness_port_of "$harness_dir/web.log" 'Serving HTTP on 127.0.0.1 port' "the web server for $folder") || return
+  export HARNESS_WEB_URL=http://127.0.0.1:$port
+}
+
+harness_chromedriver() {
+  local port
+  for tool in chromium chromedriver; do
+    command -v "$tool" >/dev/null || harness_fail "$tool is missing; run scripts/setup web" || return
+  done
+  harness_spawn chromedriver --port=0 >"$harness_dir/chromedriver.log" 2>&1
+  port=$(harness_port_of "$harness_dir/chromedriver.log" 'started successfully on port' ChromeDriver) || return
+  export HARNESS_CHROMEDRIVER_URL=http://127.0.0.1:$port
+  export HARNESS_CHROMIUM_PROFILE=$harness_dir/chromium-profile
+  mkdir -p "$HARNESS_CHROMIUM_PROFILE"
 }

@@ -1,5 +1,6 @@
 #include "toolkit/TApplication.h"
 
+#include "toolkit/BundledFonts.h"
 #include "toolkit/VclStyle.h"
 
 #include <QFont>
@@ -60,6 +61,7 @@ TApplication* TApplication::instance()
 
 void TApplication::Initialize()
 {
+    registerBundledFonts();
     installFontSubstitutes();
     QApplication::setStyle(new VclStyle);
     // Named format: Qt need not load every image plugin to find out what the file is.

@@ -3,7 +3,10 @@
 //   kazuyomi_expected_texts worked-example   "draws", "points" and "suggestions" lines of the
 //                                            worked example, each followed by its values
 //   kazuyomi_expected_texts empty-slots      the fifty empty slot texts, a line each
+//   kazuyomi_expected_texts self-pick        "start", "box" and "refusal-1a" lines, each followed
+//                                            by one space and the text the window or box shows
 
+#include "tests/model/Conversion.h"
 #include "tests/model/ForecastModel.h"
 #include "tests/model/Suggestions.h"
 #include "tests/model/WorkedExample.h"
@@ -37,6 +40,13 @@ void printEmptySlots()
     }
 }
 
+void printSelfPick()
+{
+    std::printf("start %s\nbox %s\n", resultStart.c_str(), resultBox.c_str());
+    // The application's box adds the full stop.
+    std::printf("refusal-1a %s.\n", refusalMessage("1a").c_str());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -46,8 +56,10 @@ int main(int argc, char* argv[])
         printWorkedExample();
     } else if (what == "empty-slots") {
         printEmptySlots();
+    } else if (what == "self-pick") {
+        printSelfPick();
     } else {
-        std::fprintf(stderr, "usage: kazuyomi_expected_texts worked-example | empty-slots\n");
+        std::fprintf(stderr, "usage: kazuyomi_expected_texts worked-example | empty-slots | self-pick\n");
         return 2;
     }
     return 0;

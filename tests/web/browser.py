@@ -1,0 +1,207 @@
+#!/usr/bin/python3
+"""Uses the web program in headless Chromium as a person would, and reads back what it shows.
+
+    tests/web/browser.py <expected texts folder> <screenshots folder>
+
+The expected texts are the model's (kazuyomi_expected_texts): worked-example.txt, self-pick.txt.
+
+Needs HARNESS_WEB_URL (the page's folder on a web server) and HARNESS_CHROMEDRIVER_URL with
+HARNESS_CHROMIUM_PROFILE, from scripts/harness.sh. Clicks and keys go to the windows' pixels,
+at the places of their controls; what the windows show is read from the accessibility tree that
+Qt puts in the page, where each control's element has the id of its object names.
+"""
+import os
+import sys
+import time
+
+from selenium import webdriver
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+LIMIT = 60  # seconds for any one thing the page should do
+
+# The visible windows by title, whether Qt blocks them behind a modal one, and every control's
+# text or value by its object-name path (the id Qt gives its accessibility element).
+READ_PAGE = """
+const windows = [...document.querySelectorAll('.qt-window')]
+  .filter(w => w.style.display !== 'none')
+  .map(w => ({title: w.querySelector('.window-name')?.textContent ?? '',
+              blocked: w.classList.contains('blocked')}));
+const controls = {};
+for (const e of document.querySelectorAll('.qt-window-a11y-container [id]'))
+  controls[e.id] = e.tagName === 'INPUT' ? e.value : e.textContent;
+return {windows, controls, exitCode: document.body.dataset.exitCode ?? null};
+"""
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, seconds=LIMIT):
+    deadline = time.monotonic() + seconds
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"{what} did not happen within {seconds} s")
+        time.sleep(0.1)
+
+
+class Page:
+    def __init__(self, driver):
+        self.driver = driver
+
+    def read(self):
+        return self.driver.execute_script(READ_PAGE)
+
+    def titles(self):
+        return [w["title"] for w in self.read()["windows"]]
+
+    def control(self, path):
+        """The element of the control whose object names end with path ("Form1.Button1")."""
+        elements = self.driver.find_elements("css selector", f'[id$="{path}"]')
+        return elements[-1] if elements else None
+
+    def text(self, path):
+        element = wait_for(f"a control {path}", lambda: self.control(path))
+        return self.driver.execute_script(
+            "const e = arguments[0]; return e.tagName === 'INPUT' ? e.value : e.textContent;", element)
+
+    def click(self, path):
+        """A real left click on the window, at the middle of the control."""
+        element = wait_for(f"a control {path}", lambda: self.control(path))
+        ActionChains(self.driver).move_to_element(element).click().perform()
+
+    def type_into(self, path, text):
+        self.click(path)
+        keys = ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL)
+        keys.send_keys(Keys.DELETE)
+        if text:
+            keys.send_keys(text)
+        keys.perform()
+
+    def press(self, key):
+        ActionChains(self.driver).send_keys(key).perform()
+
+
+def expected(path):
+    """The model's lines, by their first word: the rest of the line."""
+    lines = {}
+    for line in open(path, encoding="utf-8"):
+        name, _, text = line.rstrip("\n").partition(" ")
+        lines[name] = text
+    return lines
+
+
+def start_browser():
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--window-size=1280,860", "--lang=ja",
+                 f"--user-data-dir={os.environ['HARNESS_CHROMIUM_PROFILE']}"):
+        options.add_argument(flag)
+    return webdriver.Remote(command_executor=os.environ["HARNESS_CHROMEDRIVER_URL"], options=options)
+
+
+def run(page, model, shots):
+    checks = []
+
+    def check(name, actual, wanted):
+        ok = actual == wanted
+        checks.append(ok)
+        print(f"{'ok' if ok else 'FAILED'}: {name}" + ("" if ok else f"\n  got    {actual!r}\n  wanted {wanted!r}"))
+
+    def shot(name):
+        page.driver.save_screenshot(os.path.join(shots, name + ".png"))
+
+    page.driver.get(os.environ["HARNESS_WEB_URL"] + "/index.html")
+    # Qt offers its accessibility tree behind a button meant for screen readers.
+    enable = wait_for("Qt's button that turns on the accessibility tree", lambda: page.driver.find_elements(
+        "xpath", "//button[text()='Enable Screen Reader']"))
+    page.driver.execute_script("arguments[0].click()", enable[0])
+    wait_for("the launcher's buttons in the accessibility tree", lambda: page.control("Form1.Button1"))
+    shot("launcher")
+    check("the launcher is the one window", page.titles(), ["カズヨミ"])
+    check("the launcher's buttons", [page.text(f"Form1.{b}") for b in ("Button1", "Button2", "BitBtn1")],
+          ["おまかせナンバーズ", "自力でナンバーズ", "さよならナンバーズ"])
+
+    # おまかせナンバーズ: the worked example, as the desktop's tests type it.
+    worked = model["worked-example"]
+    page.click("Form1.Button1")
+    wait_for("おまかせナンバーズ opening", lambda: "おまかせナンバーズ" in page.titles())
+    for entry, draw in zip(("Edit1", "Edit2", "Edit3"), worked["draws"].split()):
+        page.type_into(f"Omakase2.{entry}", draw)
+    page.click("Omakase2.Button2")
+    wait_for("the suggestions filling in", lambda: page.text("Omakase2.kai_35").strip())
+    shot("omakase")
+    check("the scores of the digits", [page.text(f"Omakase2.point_{d:02d}").strip() for d in range(10)],
+          worked["points"].split())
+    check("the 35 suggestions", [page.text(f"Omakase2.kai_{k:02d}").strip() for k in range(1, 36)],
+          worked["suggestions"].split())
+    page.click("Omakase2.BitBtn1")
+    wait_for("おまかせナンバーズ closing", lambda: "おまかせナンバーズ" not in page.titles())
+
+    # 自力でナンバーズ: a forecast, its box duplicate, then a text that is no number.
+    texts = model["self-pick"]
+    page.click("Form1.Button2")
+    wait_for("自力でナンバーズ opening", lambda: "自力でナンバーズ" in page.titles())
+    for forecast in ("123", "321"):
+        page.type_into("Jiriki2.Edit1", forecast)
+        page.click("Jiriki2.Button1")
+    wait_for("the box warning", lambda: page.text("Jiriki2.dspResult") == texts["box"])
+    check("the first forecast is filed", "123" in page.text("Jiriki2.yoso1"), True)
+    page.type_into("Jiriki2.Edit1", "1a")
+    page.click("Jiriki2.soredemo")
+    wait_for("the conversion error box", lambda: page.control("exceptionReport.qt_msgbox_label"))
+    shot("error-box")
+    check("the error box's message", page.text("exceptionReport.qt_msgbox_label"), texts["refusal-1a"])
+    windows = page.read()["windows"]
+    check("the box blocks every other window",
+          sorted((w["title"], w["blocked"]) for w in windows if w["title"] in ("カズヨミ", "自力でナンバーズ")),
+          [("カズヨミ", True), ("自力でナンバーズ", True)])
+    # A click on a blocked window does nothing.
+    page.click("Form1.Button1")
+    time.sleep(1)
+    check("a click beside the box opens nothing", "おまかせナンバーズ" in page.titles(), False)
+    page.press(Keys.ENTER)
+    wait_for("the error box closing", lambda: not any(w["blocked"] for w in page.read()["windows"]))
+    check("after the box, the window keeps its warning", page.text("Jiriki2.dspResult"), texts["box"])
+    check("after the box, the entry keeps what was typed", page.text("Jiriki2.Edit1"), "1a")
+    page.type_into("Jiriki2.Edit1", "456")
+    page.click("Jiriki2.Button1")
+    wait_for("the next forecast being filed", lambda: "456" in page.text("Jiriki2.yoso3"))
+    check("the program goes on: the next forecast is filed", page.text("Jiriki2.dspResult"), texts["start"])
+    shot("jiriki")
+
+    # Closing the launcher ends the program, with its other windows.
+    page.click("Form1.BitBtn1")
+    exit_code = wait_for("the program ending", lambda: page.read()["exitCode"])
+    check("the program ends with exit code 0", exit_code, "0")
+    check("no window is left", page.titles(), [])
+    return checks
+
+
+def main():
+    texts, shots = sys.argv[1:3]
+    os.makedirs(shots, exist_ok=True)
+    model = {name: expected(os.path.join(texts, name + ".txt")) for name in ("worked-example", "self-pick")}
+    driver = start_browser()
+    try:
+        checks = run(Page(driver), model, shots)
+    except Failure as failure:
+        driver.save_screenshot(os.path.join(shots, "failure.png"))
+        print(f"FAILED: {failure}")
+        for entry in driver.get_log("browser")[-20:]:
+            print("  console:", entry["message"])
+        checks = [False]
+    finally:
+        driver.quit()
+    failed = checks.count(False)
+    print(f"{len(checks) - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+sys.exit(main())
