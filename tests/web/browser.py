@@ -20,17 +20,25 @@ from selenium.webdriver.common.keys import Keys
 
 LIMIT = 60  # seconds for any one thing the page should do
 
-# The visible windows by title, whether Qt blocks them behind a modal one, and every control's
-# text or value by its object-name path (the id Qt gives its accessibility element).
+# The shown windows by title, whether Qt blocks them behind a modal one, and the program's exit
+# code once it has ended.
 READ_PAGE = """
 const windows = [...document.querySelectorAll('.qt-window')]
   .filter(w => w.style.display !== 'none')
   .map(w => ({title: w.querySelector('.window-name')?.textContent ?? '',
               blocked: w.classList.contains('blocked')}));
-const controls = {};
-for (const e of document.querySelectorAll('.qt-window-a11y-container [id]'))
-  controls[e.id] = e.tagName === 'INPUT' ? e.value : e.textContent;
-return {windows, controls, exitCode: document.body.dataset.exitCode ?? null};
+return {windows, exitCode: document.body.dataset.exitCode ?? null};
+"""
+
+# The accessibility element, in a shown window, whose id (object names joined by dots) ends with
+# the given path; the newest window's if several have one.
+CONTROL = """
+const [path] = arguments;
+const found = [...document.querySelectorAll('.qt-window')]
+  .filter(w => w.style.display !== 'none')
+  .flatMap(w => [...w.querySelectorAll('.qt-window-a11y-container [id]')])
+  .filter(e => e.id === path || e.id.endsWith('.' + path));
+return found.length ? found[found.length - 1] : null;
 """
 
 
@@ -61,13 +69,12 @@ class Page:
 
     def control(self, path):
         """The element of the control whose object names end with path ("Form1.Button1")."""
-        elements = self.driver.find_elements("css selector", f'[id$="{path}"]')
-        return elements[-1] if elements else None
+        return self.driver.execute_script(CONTROL, path)
 
     def text(self, path):
         element = wait_for(f"a control {path}", lambda: self.control(path))
-        return self.driver.execute_script(
-            "const e = arguments[0]; return e.tagName === 'INPUT' ? e.value : e.textContent;", element)
+        # Qt writes a label's text, and an entry's, as the element's content.
+        return element.get_property("textContent")
 
     def click(self, path):
         """A real left click on the window, at the middle of the control."""
