@@ -8,12 +8,10 @@ add_link_options(-fexceptions)
 set(KAZUYOMI_WEB_DIR ${PROJECT_BINARY_DIR}/page CACHE PATH "Folder for the page and its files")
 
 # The web has no system faces: the program carries stand-ins for the designed ones, found where
-# Debian installs them, with their licences beside the page.
+# Debian installs them, with their licences beside the page. Lucida Console is set bold oblique
+# only, so that face alone comes along.
 set(KAZUYOMI_WEB_FONTS
   /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf
-  /usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf
-  /usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf
-  /usr/share/fonts/truetype/liberation/LiberationMono-Italic.ttf
   /usr/share/fonts/truetype/liberation/LiberationMono-BoldItalic.ttf
   CACHE STRING "Font files built into the web program")
 set(KAZUYOMI_WEB_FONT_LICENSES
@@ -29,7 +27,8 @@ function(kazuyomi_web_fonts target)
     set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${name})
     list(APPEND files ${font})
   endforeach()
-  qt_add_resources(${target} fonts PREFIX /fonts FILES ${files})
+  # Stored as they are: a server's brotli or gzip packs them smaller than rcc's zlib would.
+  qt_add_resources(${target} fonts PREFIX /fonts OPTIONS -no-compress FILES ${files})
   foreach(license IN LISTS KAZUYOMI_WEB_FONT_LICENSES)
     get_filename_component(package ${license} DIRECTORY)
     get_filename_component(package ${package} NAME)
