@@ -7,13 +7,15 @@ add_link_options(-fexceptions)
 # Where the page goes: the folder to put on a web server.
 set(KAZUYOMI_WEB_DIR ${PROJECT_BINARY_DIR}/page CACHE PATH "Folder for the page and its files")
 
-# The web has no system faces: the program carries stand-ins for the designed ones, found where
-# Debian installs them, with their licences beside the page. Lucida Console is set bold oblique
-# only, so that face alone comes along.
-set(KAZUYOMI_WEB_FONTS
-  /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf
-  /usr/share/fonts/truetype/liberation/LiberationMono-BoldItalic.ttf
-  CACHE STRING "Font files built into the web program")
+# The web has no system faces: the program carries stand-ins for the designed ones, from Debian's
+# packages, with their licences beside the page. Lucida Console is set bold oblique only, so that
+# face alone comes along. IPAPGothic is cut down to JIS X 0208's first level and the program's
+# own texts (a quarter of its size) and renamed, as its licence asks of a changed font.
+set(KAZUYOMI_WEB_GOTHIC /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf
+  CACHE FILEPATH "The face that stands in for ＭＳ Ｐゴシック")
+option(KAZUYOMI_WEB_GOTHIC_SUBSET "Carry a cut-down copy of the Gothic face, not the whole" ON)
+set(KAZUYOMI_WEB_MONO /usr/share/fonts/truetype/liberation/LiberationMono-BoldItalic.ttf
+  CACHE FILEPATH "The face that stands in for Lucida Console")
 set(KAZUYOMI_WEB_FONT_LICENSES
   /usr/share/doc/fonts-ipafont-gothic/copyright
   /usr/share/doc/fonts-liberation2/copyright
@@ -21,8 +23,33 @@ set(KAZUYOMI_WEB_FONT_LICENSES
 
 # Adds the faces to a target's resources under :/fonts and puts their licences beside the page.
 function(kazuyomi_web_fonts target)
+  # The faces as the program carries them, in the build tree (where bench/web/measure finds them).
+  set(folder ${PROJECT_BINARY_DIR}/fonts)
+  get_filename_component(mono ${KAZUYOMI_WEB_MONO} NAME)
+  configure_file(${KAZUYOMI_WEB_MONO} ${folder}/${mono} COPYONLY)
+  if(KAZUYOMI_WEB_GOTHIC_SUBSET)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    set(gothic ${folder}/kazuyomi-pgothic.ttf)
+    file(GLOB texts CONFIGURE_DEPENDS
+      ${PROJECT_SOURCE_DIR}/autopick/* ${PROJECT_SOURCE_DIR}/selfpick/*
+      ${PROJECT_SOURCE_DIR}/shell/* ${PROJECT_SOURCE_DIR}/toolkit/*)
+    # Also beside the page: the licence asks that the changed font itself be offered.
+    add_custom_command(OUTPUT ${gothic} ${KAZUYOMI_WEB_DIR}/fonts/kazuyomi-pgothic.ttf
+      COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/subset-font.py
+              ${KAZUYOMI_WEB_GOTHIC} ${gothic} "Kazuyomi P Gothic" ${texts}
+      COMMAND ${CMAKE_COMMAND} -E copy ${gothic} ${KAZUYOMI_WEB_DIR}/fonts/kazuyomi-pgothic.ttf
+      DEPENDS ${PROJECT_SOURCE_DIR}/cmake/subset-font.py ${KAZUYOMI_WEB_GOTHIC} ${texts}
+      COMMENT "Cutting down ${KAZUYOMI_WEB_GOTHIC}"
+      VERBATIM)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/web/fonts.txt
+      ${KAZUYOMI_WEB_DIR}/fonts/README.txt COPYONLY)
+  else()
+    get_filename_component(gothic ${KAZUYOMI_WEB_GOTHIC} NAME)
+    configure_file(${KAZUYOMI_WEB_GOTHIC} ${folder}/${gothic} COPYONLY)
+    set(gothic ${folder}/${gothic})
+  endif()
   set(files)
-  foreach(font IN LISTS KAZUYOMI_WEB_FONTS)
+  foreach(font IN ITEMS ${gothic} ${folder}/${mono})
     get_filename_component(name ${font} NAME)
     set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${name})
     list(APPEND files ${font})

@@ -17,11 +17,13 @@ TApplication* current = nullptr;
 
 // The forms name Windows faces; where they are missing the first installed face of the same
 // kind stands in: Linux and macOS faces, then the designed face by its English name, then the
-// faces of Windows systems without the Japanese supplemental fonts.
+// faces of Windows systems without the Japanese supplemental fonts. Kazuyomi P Gothic is the
+// cut-down IPAPGothic that the web program carries.
 void installFontSubstitutes()
 {
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("Kazuyomi P Gothic"),
+                                QStringLiteral("Noto Sans CJK JP"),
                                 QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"),
                                 QStringLiteral("Source Han Sans JP"), QStringLiteral("Hiragino Sans"),
                                 QStringLiteral("MS PGothic"), QStringLiteral("Yu Gothic UI"),
