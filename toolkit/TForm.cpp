@@ -2,11 +2,11 @@
 
 #include "toolkit/Caption.h"
 #include "toolkit/DesignedTextColors.h"
+#include "toolkit/ProgramEnd.h"
 #include "toolkit/TApplication.h"
 
 #include <QCloseEvent>
 #include <QColor>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -81,7 +81,9 @@ void TForm::Show()
              screen.y() + (screen.height() - outerSize.height()) / 2);
     }
     shownBefore = true;
-    show();
+    // Not show(): where the platform shows windows maximized by default (the web), that would
+    // stretch the form past its designed size.
+    setVisible(true);
     raise();
     activateWindow();
 }
@@ -117,7 +119,7 @@ void TForm::closeEvent(QCloseEvent* event)
 {
     event->accept();
     const TApplication* application = TApplication::instance();
-    if (application != nullptr && application->MainForm() == this) QCoreApplication::exit(0);
+    if (application != nullptr && application->MainForm() == this) endProgram(0);
 }
 
 }  // namespace kazuyomi
