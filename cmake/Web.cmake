@@ -4,6 +4,10 @@
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# Debian's Qt leaves its plugins' packages unread unless asked; a static Qt needs them to link
+# the platform plugin into the program.
+set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
+
 # Where the page goes: the folder to put on a web server.
 set(KAZUYOMI_WEB_DIR ${PROJECT_BINARY_DIR}/page CACHE PATH "Folder for the page and its files")
 
@@ -68,6 +72,8 @@ endfunction()
 function(kazuyomi_web_page target folder)
   set(APPNAME ${target})
   set(APPEXPORTNAME ${target}_entry)
+  # PNG, the one image format the program reads, is built into Qt itself.
+  qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats)
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${folder}
     QT_WASM_EXPORT_NAME ${APPEXPORTNAME})
