@@ -16,7 +16,9 @@ from selenium import webdriver
 # shown, polling every frame; gives up after 60 s.
 SHOWN = """
 const [title, done] = arguments;
-const shown = () => [...document.querySelectorAll('.qt-window')].some(w =>
+// Qt puts its screen, with the windows, in a shadow root inside the container it is given.
+const screen = () => document.querySelector('#qt-shadow-container')?.shadowRoot ?? document;
+const shown = () => [...screen().querySelectorAll('.qt-window')].some(w =>
   w.style.display !== 'none' && w.querySelector('.window-name')?.textContent === title);
 const started = performance.now();
 const poll = () => {

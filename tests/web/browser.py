@@ -20,24 +20,36 @@ from selenium.webdriver.common.keys import Keys
 
 LIMIT = 60  # seconds for any one thing the page should do
 
+# Qt puts its screen, with the windows, in a shadow root inside the container it is given.
+SCREEN = "const screen = document.querySelector('#qt-shadow-container')?.shadowRoot ?? document;"
+
 # The shown windows by title, whether Qt blocks them behind a modal one, and the program's exit
 # code once it has ended.
-READ_PAGE = """
-const windows = [...document.querySelectorAll('.qt-window')]
-  .filter(w => w.style.display !== 'none')
+READ_PAGE = SCREEN + """
+const windows = [...screen.querySelectorAll('.qt-window')]
+  .filter(w => w.checkVisibility())  // also hidden once the page hides its screen
   .map(w => ({title: w.querySelector('.window-name')?.textContent ?? '',
               blocked: w.classList.contains('blocked')}));
 return {windows, exitCode: document.body.dataset.exitCode ?? null};
 """
 
-# The accessibility element, in a shown window, whose id (object names joined by dots) ends with
-# the given path; the newest window's if several have one.
-CONTROL = """
-const [path] = arguments;
-const found = [...document.querySelectorAll('.qt-window')]
+# The accessibility element, in a shown window, of the control a path names: its id (the object
+# names from the application down, joined by dots) ends with the path's last name and holds the
+# others in order ("Omakase2.Edit1" finds "QApplication.Omakase2.GroupBox1.Edit1"). The newest
+# window's, if several have one.
+CONTROL = SCREEN + """
+const names = arguments[0].split('.');
+const matches = id => {
+  const parts = id.split('.');
+  if (parts[parts.length - 1] !== names[names.length - 1]) return false;
+  let at = 0;
+  for (const part of parts) if (part === names[at]) at++;
+  return at === names.length;
+};
+const found = [...screen.querySelectorAll('.qt-window')]
   .filter(w => w.style.display !== 'none')
   .flatMap(w => [...w.querySelectorAll('.qt-window-a11y-container [id]')])
-  .filter(e => e.id === path || e.id.endsWith('.' + path));
+  .filter(e => matches(e.id));
 return found.length ? found[found.length - 1] : null;
 """
 
@@ -77,17 +89,23 @@ class Page:
         return element.get_property("textContent")
 
     def click(self, path):
-        """A real left click on the window, at the middle of the control."""
+        """A real left click on the window, at the middle of the control's element. Only for the
+        launcher: Qt places the elements of a window shown after the tree was turned on where that
+        window would be at the screen's corner, so a pointer aimed at them misses."""
         element = wait_for(f"a control {path}", lambda: self.control(path))
         ActionChains(self.driver).move_to_element(element).click().perform()
 
+    def push(self, path):
+        """Pushes a button through its accessibility element, as a screen reader does."""
+        element = wait_for(f"a control {path}", lambda: self.control(path))
+        self.driver.execute_script("arguments[0].click()", element)
+
     def type_into(self, path, text):
-        self.click(path)
+        """Types text, with real keys, over whatever the entry that has the focus holds, and waits
+        until the entry the path names shows it."""
         keys = ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL)
-        keys.send_keys(Keys.DELETE)
-        if text:
-            keys.send_keys(text)
-        keys.perform()
+        keys.send_keys(text or Keys.DELETE).perform()
+        wait_for(f"{path} showing {text!r}", lambda: self.text(path) == text, seconds=10)
 
     def press(self, key):
         ActionChains(self.driver).send_keys(key).perform()
@@ -126,9 +144,9 @@ def run(page, model, shots):
 
     page.driver.get(os.environ["HARNESS_WEB_URL"] + "/index.html")
     # Qt offers its accessibility tree behind a button meant for screen readers.
-    enable = wait_for("Qt's button that turns on the accessibility tree", lambda: page.driver.find_elements(
-        "xpath", "//button[text()='Enable Screen Reader']"))
-    page.driver.execute_script("arguments[0].click()", enable[0])
+    enable = wait_for("Qt's button that turns on the accessibility tree", lambda: page.driver.execute_script(
+        SCREEN + "return [...screen.querySelectorAll('button')].find(b => b.innerText === 'Enable Screen Reader');"))
+    page.driver.execute_script("arguments[0].click()", enable)
     wait_for("the launcher's buttons in the accessibility tree", lambda: page.control("Form1.Button1"))
     shot("launcher")
     check("the launcher is the one window", page.titles(), ["カズヨミ"])
@@ -139,37 +157,42 @@ def run(page, model, shots):
     worked = model["worked-example"]
     page.click("Form1.Button1")
     wait_for("おまかせナンバーズ opening", lambda: "おまかせナンバーズ" in page.titles())
+    # The first entry has the focus; Tab goes on to the next.
     for entry, draw in zip(("Edit1", "Edit2", "Edit3"), worked["draws"].split()):
         page.type_into(f"Omakase2.{entry}", draw)
-    page.click("Omakase2.Button2")
-    wait_for("the suggestions filling in", lambda: page.text("Omakase2.kai_35").strip())
+        page.press(Keys.TAB)
+    page.push("Omakase2.Button2")
+    wait_for("the suggestions filling in", lambda: page.text("Omakase2.kai_35").strip() not in ("", "----"))
     shot("omakase")
     check("the scores of the digits", [page.text(f"Omakase2.point_{d:02d}").strip() for d in range(10)],
           worked["points"].split())
     check("the 35 suggestions", [page.text(f"Omakase2.kai_{k:02d}").strip() for k in range(1, 36)],
           worked["suggestions"].split())
-    page.click("Omakase2.BitBtn1")
+    page.push("Omakase2.BitBtn1")
     wait_for("おまかせナンバーズ closing", lambda: "おまかせナンバーズ" not in page.titles())
 
     # 自力でナンバーズ: a forecast, its box duplicate, then a text that is no number.
     texts = model["self-pick"]
     page.click("Form1.Button2")
     wait_for("自力でナンバーズ opening", lambda: "自力でナンバーズ" in page.titles())
-    for forecast in ("123", "321"):
-        page.type_into("Jiriki2.Edit1", forecast)
-        page.click("Jiriki2.Button1")
+    # The entry keeps the focus throughout: pushing a button through the tree does not take it.
+    page.type_into("Jiriki2.Edit1", "123")
+    page.push("Jiriki2.Button1")
+    wait_for("the first forecast being filed", lambda: "123" in page.text("Jiriki2.yoso1"))
+    page.type_into("Jiriki2.Edit1", "321")
+    page.push("Jiriki2.Button1")
     wait_for("the box warning", lambda: page.text("Jiriki2.dspResult") == texts["box"])
-    check("the first forecast is filed", "123" in page.text("Jiriki2.yoso1"), True)
     page.type_into("Jiriki2.Edit1", "1a")
-    page.click("Jiriki2.soredemo")
-    wait_for("the conversion error box", lambda: page.control("exceptionReport.qt_msgbox_label"))
+    page.push("Jiriki2.soredemo")
+    # The box's own element is named, its label's not yet when Qt makes their elements.
+    wait_for("the conversion error box", lambda: page.control("qt_msgbox_label"))
     shot("error-box")
-    check("the error box's message", page.text("exceptionReport.qt_msgbox_label"), texts["refusal-1a"])
+    check("the error box's message", page.text("qt_msgbox_label"), texts["refusal-1a"])
     windows = page.read()["windows"]
     check("the box blocks every other window",
           sorted((w["title"], w["blocked"]) for w in windows if w["title"] in ("カズヨミ", "自力でナンバーズ")),
           [("カズヨミ", True), ("自力でナンバーズ", True)])
-    # A click on a blocked window does nothing.
+    # A click on the blocked windows (自力でナンバーズ over the launcher's button) does nothing.
     page.click("Form1.Button1")
     time.sleep(1)
     check("a click beside the box opens nothing", "おまかせナンバーズ" in page.titles(), False)
@@ -178,13 +201,14 @@ def run(page, model, shots):
     check("after the box, the window keeps its warning", page.text("Jiriki2.dspResult"), texts["box"])
     check("after the box, the entry keeps what was typed", page.text("Jiriki2.Edit1"), "1a")
     page.type_into("Jiriki2.Edit1", "456")
-    page.click("Jiriki2.Button1")
-    wait_for("the next forecast being filed", lambda: "456" in page.text("Jiriki2.yoso3"))
+    page.push("Jiriki2.Button1")
+    wait_for("the next forecast being filed", lambda: "456" in page.text("Jiriki2.yoso2"))
     check("the program goes on: the next forecast is filed", page.text("Jiriki2.dspResult"), texts["start"])
     shot("jiriki")
 
     # Closing the launcher ends the program, with its other windows.
-    page.click("Form1.BitBtn1")
+    # 自力でナンバーズ covers the launcher's button: pushed through the tree.
+    page.push("Form1.BitBtn1")
     exit_code = wait_for("the program ending", lambda: page.read()["exitCode"])
     check("the program ends with exit code 0", exit_code, "0")
     check("no window is left", page.titles(), [])
@@ -201,6 +225,12 @@ def main():
     except Failure as failure:
         driver.save_screenshot(os.path.join(shots, "failure.png"))
         print(f"FAILED: {failure}")
+        # What the page offered instead: the windows and the controls of the newest one.
+        print("  windows:", driver.execute_script(READ_PAGE)["windows"])
+        print("  controls of the newest window:", driver.execute_script(SCREEN + """
+            const windows = [...screen.querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none');
+            return [...(windows.at(-1)?.querySelectorAll('.qt-window-a11y-container [id]') ?? [])]
+              .map(e => `${e.id}=${e.textContent}`);"""))
         for entry in driver.get_log("browser")[-20:]:
             print("  console:", entry["message"])
         checks = [False]
