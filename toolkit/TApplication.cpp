@@ -23,11 +23,10 @@ void installFontSubstitutes()
 {
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
                                {QStringLiteral("IPAPGothic"), QStringLiteral("Kazuyomi P Gothic"),
-                                QStringLiteral("Noto Sans CJK JP"),
-                                QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"),
-                                QStringLiteral("Source Han Sans JP"), QStringLiteral("Hiragino Sans"),
-                                QStringLiteral("MS PGothic"), QStringLiteral("Yu Gothic UI"),
-                                QStringLiteral("Meiryo UI")});
+                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+                                QStringLiteral("TakaoPGothic"), QStringLiteral("Source Han Sans JP"),
+                                QStringLiteral("Hiragino Sans"), QStringLiteral("MS PGothic"),
+                                QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI")});
     // Liberation Mono before DejaVu Sans Mono: Wine draws DejaVu Sans Mono's bold oblique, which
     // the entries use, in a serif face.
     QFont::insertSubstitutions(QStringLiteral("Lucida Console"),
