@@ -5,7 +5,7 @@
 
 Keeps printable ASCII, the symbols and kana of JIS X 0208 with its first level of kanji (what
 a Japanese text mostly uses), and every character written in the given source files (so all of
-the program's own texts). The result is renamed to <family>: the licences of the faces it is
+the program's own texts); leaves out the hinting programs. The result is renamed to <family>: the licences of the faces it is
 used on forbid a changed font to carry the original's name.
 """
 import sys
@@ -36,6 +36,9 @@ def main():
 
     options = subset.Options()
     options.layout_features = ["*"]
+    # Without the hinting programs: two fifths smaller once compressed, and FreeType, which draws
+    # the faces on the web, hints outlines well by itself.
+    options.hinting = False
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
     font = TTFont(font_path)

@@ -43,7 +43,9 @@ def main():
     times = {page: [] for page, _ in pages}
     try:
         driver.set_script_timeout(90)
-        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        # A remote driver knows no DevTools command of its own: ChromeDriver's endpoint for them.
+        driver.command_executor._commands["cdp"] = ("POST", "/session/$sessionId/goog/cdp/execute")
+        driver.execute("cdp", {"cmd": "Network.setCacheDisabled", "params": {"cacheDisabled": True}})
         for _ in range(rounds + 1):  # the first round warms the browser and is not counted
             for page, title in pages:
                 driver.get("about:blank")
