@@ -14,7 +14,8 @@ set(KAZUYOMI_WEB_DIR ${PROJECT_BINARY_DIR}/page CACHE PATH "Folder for the page 
 # The web has no system faces: the program carries stand-ins for the designed ones, from Debian's
 # packages, with their licences beside the page. Lucida Console is set bold oblique only, so that
 # face alone comes along. IPAPGothic is cut down to JIS X 0208's first level and the program's
-# own texts (a quarter of its size) and renamed, as its licence asks of a changed font.
+# own texts, without its hinting programs (a seventh of its size), and renamed, as its licence
+# asks of a changed font.
 set(KAZUYOMI_WEB_GOTHIC /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf
   CACHE FILEPATH "The face that stands in for ＭＳ Ｐゴシック")
 option(KAZUYOMI_WEB_GOTHIC_SUBSET "Carry a cut-down copy of the Gothic face, not the whole" ON)
