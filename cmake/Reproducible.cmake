@@ -22,11 +22,14 @@ set(KAZUYOMI_SOURCE_DATE_EPOCH "${epoch}")
 message(STATUS "Package time (SOURCE_DATE_EPOCH): ${KAZUYOMI_SOURCE_DATE_EPOCH}")
 
 # Paths of the clone and the build folder stay out of the binaries (debug information, __FILE__),
-# and so out of the build-id, which hashes them. The build folder is mapped first: GCC takes the
-# last matching map, and the build folder may lie inside the source folder.
+# and so out of the build-id, which hashes them. GCC takes the last matching map, and the build
+# folder may lie inside the source folder: its maps come last. The last one maps the build folder
+# itself, the compiler's working folder in the debug information, so that its name stays out too
+# and every build folder gives the same binary.
 add_compile_options(
   "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=./"
-  "-ffile-prefix-map=${PROJECT_BINARY_DIR}/=./")
+  "-ffile-prefix-map=${PROJECT_BINARY_DIR}/=./"
+  "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
 
 # Custom commands (rcc among them: it stores each file's time) see the commit's time.
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
