@@ -26,7 +26,7 @@ set(KAZUYOMI_WEB_FONT_LICENSES
   /usr/share/doc/fonts-liberation2/copyright
   CACHE STRING "Licence texts of the fonts, copied beside the page")
 
-# Adds the faces to a target's resources under :/fonts and puts their licences beside the page.
+# Adds the faces to a target's resources under :/kazuyomi/fonts and puts their licences beside the page.
 function(kazuyomi_web_fonts target)
   # The faces as the program carries them, in the build tree (where bench/web/measure finds them).
   set(folder ${PROJECT_BINARY_DIR}/fonts)
@@ -60,7 +60,7 @@ function(kazuyomi_web_fonts target)
     list(APPEND files ${font})
   endforeach()
   # Stored as they are: a server's brotli or gzip packs them smaller than rcc's zlib would.
-  qt_add_resources(${target} fonts PREFIX /fonts OPTIONS -no-compress FILES ${files})
+  qt_add_resources(${target} fonts PREFIX /kazuyomi/fonts OPTIONS -no-compress FILES ${files})
   foreach(license IN LISTS KAZUYOMI_WEB_FONT_LICENSES)
     get_filename_component(package ${license} DIRECTORY)
     get_filename_component(package ${package} NAME)

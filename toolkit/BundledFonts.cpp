@@ -8,7 +8,7 @@ namespace kazuyomi {
 
 void registerBundledFonts()
 {
-    QDirIterator fonts(QStringLiteral(":/fonts"), QDir::Files);
+    QDirIterator fonts(QStringLiteral(":/kazuyomi/fonts"), QDir::Files);
     while (fonts.hasNext()) {
         const QString file = fonts.next();
         // A face that does not load leaves Qt's own in its place: worth a line, not a stop.
