@@ -4,6 +4,32 @@
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# Asyncify rewrites every function that may be on the stack while an event loop waits, and with
+# virtual calls that is nearly every one. The C libraries bundled with Qt for text shaping, font
+# files, PNG, zlib and regular expressions never run an event loop, nor does Qt's drawing into
+# images, which only computes pixels: left as they are, the page is smaller and the first text
+# and images draw sooner. tests/web links the program once more with
+# Binaryen's Asyncify checks, which trap if one of them is ever on the stack when it waits.
+set(KAZUYOMI_WEB_NEVER_WAITING
+  # HarfBuzz
+  "hb_*" "_hb_*" "OT::*" "AAT::*" "CFF::*" "bool OT::*"
+  # FreeType
+  "FT_*" "ft_*" "tt_*" "TT_*" "cff_*" "ps_*" "af_*" "sfnt_*" "gray_*" "t1_*" "T1_*" "cid_*" "pfr_*"
+  # libpng, zlib, PCRE2
+  "png_*" "z_*" "pcre2_*"
+  # Qt's raster drawing: paths, strokes, gradients, glyph images and the pixels themselves
+  "QRasterPaintEngine*" "QPaintEngineEx*" "QRasterizer*" "QSpanData*" "*qt_memfill*" "*qt_blend*"
+  "*qt_fetch*" "QGradientCache*" "QCosmeticStroker*" "QStroker*" "QDashStroker*" "QPainterPath*"
+  "QTransform*" "QRegion*" "QImageTextureGlyphCache*" "QTextureGlyphCache*" "QFontEngineFT*"
+  "QFreetypeFace*" "QTextEngine*")
+list(JOIN KAZUYOMI_WEB_NEVER_WAITING "\", \"" never_waiting)
+set(never_waiting "[\"${never_waiting}\"]\n")
+# Named by its contents, so that another list is another link command and the programs relink.
+string(SHA256 list_hash "${never_waiting}")
+string(SUBSTRING ${list_hash} 0 12 list_hash)
+file(WRITE ${PROJECT_BINARY_DIR}/asyncify-remove-${list_hash}.json "${never_waiting}")
+add_link_options("-sASYNCIFY_REMOVE=@${PROJECT_BINARY_DIR}/asyncify-remove-${list_hash}.json")
+
 # Debian's Qt leaves its plugins' packages unread unless asked; a static Qt needs them to link
 # the platform plugin into the program.
 set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
