@@ -8,8 +8,8 @@ add_link_options(-fexceptions)
 # virtual calls that is nearly every one. The C libraries bundled with Qt for text shaping, font
 # files, PNG, zlib and regular expressions never run an event loop, nor does Qt's drawing into
 # images, which only computes pixels: left as they are, the page is smaller and the first text
-# and images draw sooner. tests/web links the program once more with
-# Binaryen's Asyncify checks, which trap if one of them is ever on the stack when it waits.
+# and images draw sooner. tests/web links the program once more with Binaryen's Asyncify checks,
+# which trap if one of them is ever on the stack when it waits.
 set(KAZUYOMI_WEB_NEVER_WAITING
   # HarfBuzz
   "hb_*" "_hb_*" "OT::*" "AAT::*" "CFF::*" "bool OT::*"
@@ -52,7 +52,8 @@ set(KAZUYOMI_WEB_FONT_LICENSES
   /usr/share/doc/fonts-liberation2/copyright
   CACHE STRING "Licence texts of the fonts, copied beside the page")
 
-# Adds the faces to a target's resources under :/kazuyomi/fonts and puts their licences beside the page.
+# Adds the faces to a target's resources under :/kazuyomi/fonts and puts their licences beside
+# the page.
 function(kazuyomi_web_fonts target)
   # The faces as the program carries them, in the build tree (where bench/web/measure finds them).
   set(folder ${PROJECT_BINARY_DIR}/fonts)
