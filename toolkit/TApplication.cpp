@@ -100,11 +100,12 @@ int TApplication::Execute(const std::function<void()>& startUp)
 
 void TApplication::HandleException(const std::exception& error)
 {
-    // No title of its own: the box shows the application's name. The message may carry what the
-    // user typed, so it is never read as markup.
+    // No title of its own: the box is captioned with the application's name, as the desktops'
+    // window systems caption an untitled window (the browser's would leave it blank). The message
+    // may carry what the user typed, so it is never read as markup.
     const QPointer<QWidget> active = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QString(), QString::fromStdString(error.what()) + QLatin1Char('.'),
-                    QMessageBox::Ok, active);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                    QString::fromStdString(error.what()) + QLatin1Char('.'), QMessageBox::Ok, active);
     box.setObjectName(QStringLiteral("exceptionReport"));
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -362,6 +362,7 @@ void LifecycleTest::conversionErrorLeavesEveryWindowUsable()
         QCOMPARE(catcher.boxes().size(), 1);
         const ModalBoxCatcher::Box& box = catcher.boxes().front();
         QVERIFY(box.isMessageBox);
+        QCOMPARE(box.title, QCoreApplication::applicationName());
         QCOMPARE(box.text, QStringLiteral("'12a' は整数ではありません."));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});

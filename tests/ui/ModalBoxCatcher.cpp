@@ -33,6 +33,7 @@ void ModalBoxCatcher::answer()
         return;
     }
     box.isMessageBox = true;
+    box.title = messageBox->windowTitle();
     box.text = messageBox->text();
     box.icon = messageBox->icon();
     const auto buttons = messageBox->buttons();

@@ -13,6 +13,7 @@ class ModalBoxCatcher {
 public:
     struct Box {
         bool isMessageBox = false;
+        QString title;
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QList<QMessageBox::StandardButton> buttons;

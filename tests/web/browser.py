@@ -188,6 +188,8 @@ def run(page, model, shots):
     wait_for("the conversion error box", lambda: page.control("qt_msgbox_label"))
     shot("error-box")
     check("the error box's message", page.text("qt_msgbox_label"), texts["refusal-1a"])
+    check("the error box's caption: the program's name", sorted(page.titles()),
+          sorted(["カズヨミ", "自力でナンバーズ", "kazuyomi"]))
     windows = page.read()["windows"]
     check("the box blocks every other window",
           sorted((w["title"], w["blocked"]) for w in windows if w["title"] in ("カズヨミ", "自力でナンバーズ")),
