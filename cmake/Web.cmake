@@ -4,24 +4,48 @@
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# Asyncify rewrites every function that may be on the stack while an event loop waits, and with
-# virtual calls that is nearly every one. The C libraries bundled with Qt for text shaping, font
-# files, PNG, zlib and regular expressions never run an event loop, nor does Qt's drawing into
-# images, which only computes pixels: left as they are, the page is smaller and the first text
-# and images draw sooner. tests/web links the program once more with Binaryen's Asyncify checks,
-# which trap if one of them is ever on the stack when it waits.
+# Asyncify rewrites every function that may be on the stack while an event loop waits: what
+# delivers events and signals down to a handler that opens the error box, and whatever may call
+# through a function pointer or a virtual. The rewriting makes a function larger and slower, and
+# the browser compiles each one the first time it runs, so the first window waits on it. These
+# never run an event loop while they are on the stack: they compute text, images, styles and
+# pixels, or are the small helpers everything uses (allocation, strings, containers, messages,
+# type registry), whose function-pointer calls go to allocators, deleters and message
+# handlers, never to a window's handler. tests/web links the program once more with Binaryen's
+# Asyncify checks, which trap if one of them is ever on the stack when it waits.
 set(KAZUYOMI_WEB_NEVER_WAITING
   # HarfBuzz
   "hb_*" "_hb_*" "OT::*" "AAT::*" "CFF::*" "bool OT::*"
   # FreeType
   "FT_*" "ft_*" "tt_*" "TT_*" "cff_*" "ps_*" "af_*" "sfnt_*" "gray_*" "t1_*" "T1_*" "cid_*" "pfr_*"
+  "load_truetype_glyph*"
   # libpng, zlib, PCRE2
   "png_*" "z_*" "pcre2_*"
-  # Qt's raster drawing: paths, strokes, gradients, glyph images and the pixels themselves
-  "QRasterPaintEngine*" "QPaintEngineEx*" "QRasterizer*" "QSpanData*" "*qt_memfill*" "*qt_blend*"
-  "*qt_fetch*" "QGradientCache*" "QCosmeticStroker*" "QStroker*" "QDashStroker*" "QPainterPath*"
-  "QTransform*" "QRegion*" "QImageTextureGlyphCache*" "QTextureGlyphCache*" "QFontEngineFT*"
-  "QFreetypeFace*" "QTextEngine*")
+  # Qt's drawing: painters, paths, strokes, gradients, glyph images and the pixels themselves
+  "QPainter*" "QPaintDevice*" "QRasterPaintEngine*" "QPaintEngineEx*" "QRasterizer*" "QSpanData*"
+  "*qt_memfill*" "*qt_blend*" "*qt_fetch*" "QGradientCache*" "QCosmeticStroker*" "QStroker*"
+  "QDashStroker*" "QOutlineMapper*" "QTransform*" "QRegion*" "QTextureGlyphCache*" "QPen*" "QBrush*"
+  "QColor*" "QPalette*" "drawTextItemDecoration*"
+  # Qt's text: faces, metrics, shaping and line breaking
+  "QFont::*" "QFontPrivate*" "QFontDef*" "QFontCache*" "QFontMetrics*" "QFontEngine*" "QFreetypeFace*"
+  "QFontDatabase*" "QFreeTypeFontDatabase*" "QWasmFontDatabase*" "QTextEngine*" "QStackTextEngine*"
+  "QTextLayout*" "QTextLine*" "qt_format_text*" "QUnicodeTools*"
+  # Qt's images and icons
+  "QImage*" "QPixmap*" "QPMCache*" "QPlatformPixmap*" "QRasterPlatformPixmap*" "QPngHandler*" "QIcon*"
+  # The styles, which measure and draw
+  "QStyle::*" "QStylePrivate*" "QStyleOption*" "QCommonStyle*" "QFusionStyle*" "QProxyStyle*"
+  "kazuyomi::VclStyle*" "QWidget::style*"
+  # Allocation, strings, containers, shared data and values
+  "operator new*" "operator delete*" "std::terminate*" "__throw_bad_alloc_shim*"
+  "std::__2::basic_string*" "std::__2::locale*" "*__value_func*::~__value_func*" "QString::*"
+  "QByteArray::*" "QArrayDataPointer*" "QHashPrivate::*" "QSharedDataPointer*"
+  "QExplicitlySharedDataPointer*" "QtSharedPointer::*" "QWeakPointer*" "QPointer*" "QCborValue*"
+  "QVariant::*" "QMetaType::*" "QMetaObject::cast*" "QMetaObject::Connection::~Connection*"
+  "QObjectData::dynamicMetaObject*" "QEvent::~QEvent*" "QThread::currentThread*"
+  "emscripten::val::val*" "emscripten::val::~val*" "emscripten::internal::DestructorsRunner*"
+  # Messages to the console
+  "QDebug::*" "QDebugStateSaver*" "QMessageLogger::*" "qt_message_output*" "QLoggingCategory*"
+  "qt_QMetaEnum_debugOperator*" "qt_QMetaEnum_flagDebugOperator*")
 list(JOIN KAZUYOMI_WEB_NEVER_WAITING "\", \"" never_waiting)
 set(never_waiting "[\"${never_waiting}\"]\n")
 # Named by its contents, so that another list is another link command and the programs relink.
