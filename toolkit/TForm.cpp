@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -45,6 +46,12 @@ TForm::TForm(Position position, QWidget* owner)
 void TForm::applyDesign()
 {
     outerSize = size();
+
+    // Texts are set glyph by glyph, without kerning or ligatures, as the designs were drawn; the
+    // faces need no more for Japanese and Latin, and the first text then skips the shaper.
+    QFont unshaped = font();
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(unshaped);
 
     auto* const colors = new DesignedTextColors(*this);
     // Parents come before their children here, so a child's own height overrides the
