@@ -119,6 +119,23 @@ function(kazuyomi_web_fonts target)
   endforeach()
 endfunction()
 
+# Qt's own texts (an entry's menu, a box's buttons) come in Japanese from Qt's translation, which
+# a desktop finds where Qt is installed; the web has no Qt installed, so the program carries it.
+set(KAZUYOMI_WEB_QT_TRANSLATION /usr/share/qt6/translations/qtbase_ja.qm
+  CACHE FILEPATH "Qt's Japanese translation, carried by the web program")
+set(KAZUYOMI_WEB_QT_TRANSLATION_LICENSE /usr/share/doc/qt6-translations-l10n/copyright
+  CACHE FILEPATH "Licence text of Qt's translation, copied beside the page")
+
+# Adds Qt's Japanese translation to a target's resources as :/kazuyomi/translations/qtbase_ja.qm
+# and puts its licence beside the page.
+function(kazuyomi_web_qt_translation target)
+  set_source_files_properties(${KAZUYOMI_WEB_QT_TRANSLATION} PROPERTIES QT_RESOURCE_ALIAS qtbase_ja.qm)
+  qt_add_resources(${target} qt_translation PREFIX /kazuyomi/translations
+    FILES ${KAZUYOMI_WEB_QT_TRANSLATION})
+  configure_file(${KAZUYOMI_WEB_QT_TRANSLATION_LICENSE}
+    ${KAZUYOMI_WEB_DIR}/licenses/qt6-translations-l10n.txt COPYONLY)
+endfunction()
+
 # Puts a target's script and wasm, Qt's loader and the page a web server hands out first (in the
 # program's language, with its icon) in a folder.
 function(kazuyomi_web_page target folder)

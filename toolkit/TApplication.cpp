@@ -68,8 +68,11 @@ void TApplication::Initialize()
     // Named format: Qt need not load every image plugin to find out what the file is.
     QApplication::setWindowIcon(QPixmap(QStringLiteral(":/icons/org.kazuyomi.Kazuyomi-48.png"), "PNG"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kazuyomi.Kazuyomi"));
-    if (qtTranslator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // Qt's own texts in Japanese: from the program's resources where it carries them (the web,
+    // where no Qt is installed), else from Qt's installation.
+    if (qtTranslator.load(QStringLiteral(":/kazuyomi/translations/qtbase_ja.qm"))
+        || qtTranslator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&qtTranslator);
     }
 }

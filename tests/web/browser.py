@@ -16,6 +16,7 @@ import time
 
 from selenium import webdriver
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
 LIMIT = 60  # seconds for any one thing the page should do
@@ -94,6 +95,19 @@ class Page:
         window would be at the screen's corner, so a pointer aimed at them misses."""
         element = wait_for(f"a control {path}", lambda: self.control(path))
         ActionChains(self.driver).move_to_element(element).click().perform()
+
+    def context_click(self, path):
+        """A real right click on the control, in a window shown after the tree was turned on: its
+        element stands where it would if the window's contents began at the page's corner."""
+        element = wait_for(f"a control {path}", lambda: self.control(path))
+        x, y = self.driver.execute_script("""
+            const box = arguments[0].getBoundingClientRect();
+            const contents = arguments[0].closest('.qt-window-contents').getBoundingClientRect();
+            return [contents.x + box.x + box.width / 2, contents.y + box.y + box.height / 2];""", element)
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(round(x), round(y))
+        actions.pointer_action.context_click()
+        actions.perform()
 
     def push(self, path):
         """Pushes a button through its accessibility element, as a screen reader does."""
@@ -207,6 +221,12 @@ def run(page, model, shots):
     wait_for("the next forecast being filed", lambda: "456" in page.text("Jiriki2.yoso2"))
     check("the program goes on: the next forecast is filed", page.text("Jiriki2.dspResult"), texts["start"])
     shot("jiriki")
+    # Qt's own texts are in Japanese as on the desktop: the entry's menu.
+    page.context_click("Jiriki2.Edit1")
+    check("Qt's own texts in Japanese: the entry's menu",
+          page.text("qt_edit_menu.edit-undo").split("\t")[0], "元に戻す(U)")
+    page.press(Keys.ESCAPE)
+    wait_for("the entry's menu closing", lambda: not page.control("qt_edit_menu.edit-undo"))
 
     # Closing the launcher ends the program, with its other windows.
     # 自力でナンバーズ covers the launcher's button: pushed through the tree.
