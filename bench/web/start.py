@@ -63,7 +63,11 @@ def main():
         print(f"{page:36s} median {medians[page]:8.0f}  min {min(counted):8.0f}  max {max(counted):8.0f}")
     first, *others = [page for page, _ in pages]
     for page in others:
-        print(f"{first} takes {100 * (medians[first] / medians[page] - 1):+.0f} % against {page}")
+        # Each round loads the pages one after the other, so a round's ratio sees one state of the
+        # machine; its median is steadier than the ratio of the medians.
+        paired = statistics.median(a / b for a, b in zip(times[first][1:], times[page][1:]))
+        print(f"{first} takes {100 * (medians[first] / medians[page] - 1):+.0f} % against {page}"
+              f" ({100 * (paired - 1):+.0f} % as the median of the rounds' ratios)")
 
 
 main()
