@@ -70,9 +70,9 @@ void TApplication::Initialize()
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kazuyomi.Kazuyomi"));
     // Qt's own texts in Japanese: from the program's resources where it carries them (the web,
     // where no Qt is installed), else from Qt's installation.
-    if (qtTranslator.load(QStringLiteral(":/kazuyomi/translations/qtbase_ja.qm"))
-        || qtTranslator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (qtTranslator.load(QStringLiteral(":/kazuyomi/translations/qtbase_ja.qm")) ||
+        qtTranslator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&qtTranslator);
     }
 }
