@@ -76,6 +76,14 @@ set(KAZUYOMI_WEB_FONT_LICENSES
   /usr/share/doc/fonts-liberation2/copyright
   CACHE STRING "Licence texts of the fonts, copied beside the page")
 
+# Copies a Debian package's licence text (/usr/share/doc/<package>/copyright) beside the page, as
+# licenses/<package>.txt.
+function(kazuyomi_web_license copyright)
+  get_filename_component(package ${copyright} DIRECTORY)
+  get_filename_component(package ${package} NAME)
+  configure_file(${copyright} ${KAZUYOMI_WEB_DIR}/licenses/${package}.txt COPYONLY)
+endfunction()
+
 # Adds the faces to a target's resources under :/kazuyomi/fonts and puts their licences beside
 # the page.
 function(kazuyomi_web_fonts target)
@@ -113,9 +121,7 @@ function(kazuyomi_web_fonts target)
   # Stored as they are: a server's brotli or gzip packs them smaller than rcc's zlib would.
   qt_add_resources(${target} fonts PREFIX /kazuyomi/fonts OPTIONS -no-compress FILES ${files})
   foreach(license IN LISTS KAZUYOMI_WEB_FONT_LICENSES)
-    get_filename_component(package ${license} DIRECTORY)
-    get_filename_component(package ${package} NAME)
-    configure_file(${license} ${KAZUYOMI_WEB_DIR}/licenses/${package}.txt COPYONLY)
+    kazuyomi_web_license(${license})
   endforeach()
 endfunction()
 
@@ -132,8 +138,7 @@ function(kazuyomi_web_qt_translation target)
   set_source_files_properties(${KAZUYOMI_WEB_QT_TRANSLATION} PROPERTIES QT_RESOURCE_ALIAS qtbase_ja.qm)
   qt_add_resources(${target} qt_translation PREFIX /kazuyomi/translations
     FILES ${KAZUYOMI_WEB_QT_TRANSLATION})
-  configure_file(${KAZUYOMI_WEB_QT_TRANSLATION_LICENSE}
-    ${KAZUYOMI_WEB_DIR}/licenses/qt6-translations-l10n.txt COPYONLY)
+  kazuyomi_web_license(${KAZUYOMI_WEB_QT_TRANSLATION_LICENSE})
 endfunction()
 
 # Puts a target's script and wasm, Qt's loader and the page a web server hands out first (in the
