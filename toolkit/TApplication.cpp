@@ -4,10 +4,13 @@
 #include "toolkit/VclStyle.h"
 
 #include <QFont>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QResource>
+#include <QtDebug>
 
 namespace kazuyomi {
 
@@ -33,6 +36,21 @@ void installFontSubstitutes()
                                {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"),
                                 QStringLiteral("Noto Sans Mono"), QStringLiteral("Menlo"),
                                 QStringLiteral("Consolas"), QStringLiteral("Courier New")});
+}
+
+// The window icon comes as pixels ready to draw, which the build writes from its PNG: decoding the
+// PNG would cost every start, most of all the web program's, several milliseconds.
+void setProgramIcon()
+{
+    constexpr int side = 48;
+    const QResource pixels(QStringLiteral(":/icons/org.kazuyomi.Kazuyomi-48.rgba"));
+    // Stored uncompressed, the pixels lie in the program's memory for as long as it runs.
+    if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != side * side * 4) {
+        qWarning() << "window icon not found:" << pixels.fileName();
+        return;
+    }
+    QApplication::setWindowIcon(
+        QPixmap::fromImage(QImage(pixels.data(), side, side, QImage::Format_RGBA8888)));
 }
 
 }  // namespace
@@ -65,8 +83,7 @@ void TApplication::Initialize()
     registerBundledFonts();
     installFontSubstitutes();
     QApplication::setStyle(new VclStyle);
-    // Named format: Qt need not load every image plugin to find out what the file is.
-    QApplication::setWindowIcon(QPixmap(QStringLiteral(":/icons/org.kazuyomi.Kazuyomi-48.png"), "PNG"));
+    setProgramIcon();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kazuyomi.Kazuyomi"));
     // Qt's own texts in Japanese: from the program's resources where it carries them (the web,
     // where no Qt is installed), else from Qt's installation.

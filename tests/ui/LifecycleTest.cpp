@@ -13,6 +13,7 @@
 #include "toolkit/TApplication.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 
 #include <memory>
@@ -100,6 +101,15 @@ void LifecycleTest::launcherShowsItsDesign()
     QCOMPARE(launcher.Button2->text(), QStringLiteral("自力でナンバーズ"));
     // The close kind keeps the designed caption, not a standard one of its own.
     QCOMPARE(launcher.BitBtn1->text(), QStringLiteral("さよならナンバーズ"));
+
+    // The window icon is the program's PNG, pixel for pixel, though the program carries it in
+    // another form.
+    const QImage icon(QStringLiteral(":/expected/org.kazuyomi.Kazuyomi-48.png"));
+    QVERIFY(!icon.isNull());
+    const auto premultiplied = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    QCOMPARE(premultiplied(launcher.form->windowIcon().pixmap(icon.size()).toImage()), premultiplied(icon));
 }
 
 // clang-format off
