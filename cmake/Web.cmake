@@ -118,7 +118,8 @@ function(kazuyomi_web_fonts target)
     set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${name})
     list(APPEND files ${font})
   endforeach()
-  # Stored as they are: a server's brotli or gzip packs them smaller than rcc's zlib would.
+  # Stored as they are: the program draws with them where they lie, and a server's brotli or gzip
+  # packs them smaller than rcc's zlib would.
   qt_add_resources(${target} fonts PREFIX /kazuyomi/fonts OPTIONS -no-compress FILES ${files})
   foreach(license IN LISTS KAZUYOMI_WEB_FONT_LICENSES)
     kazuyomi_web_license(${license})
