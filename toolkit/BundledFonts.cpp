@@ -1,23 +1,36 @@
 #include "toolkit/BundledFonts.h"
 
-#include <QDirIterator>
 #include <QFontDatabase>
 #include <QResource>
 #include <QtDebug>
 
 namespace kazuyomi {
 
+namespace {
+
+// A resource folder's entries, read from the resource tree itself: QDir would start Qt's file
+// engines for the listing, which costs the web program's start a few milliseconds.
+class ResourceFolder : public QResource {
+public:
+    using QResource::children;
+    using QResource::isDir;
+    using QResource::QResource;
+};
+
+}  // namespace
+
 void registerBundledFonts()
 {
-    QDirIterator fonts(QStringLiteral(":/kazuyomi/fonts"), QDir::Files);
-    while (fonts.hasNext()) {
-        const QString file = fonts.next();
+    const QString folder = QStringLiteral(":/kazuyomi/fonts/");
+    const QStringList names = ResourceFolder(folder).children();
+    for (const QString& name : names) {
+        const ResourceFolder face(folder + name);
+        if (face.isDir()) continue;
         // Given as data, a face stored uncompressed is used where it lies in the program: given
         // by name, Qt would copy it out of the resources twice, to register it and to draw with it.
-        const QResource face(file);
         // A face that does not load leaves Qt's own in its place: worth a line, not a stop.
         if (QFontDatabase::addApplicationFontFromData(face.uncompressedData()) < 0)
-            qWarning() << "font not loaded:" << file;
+            qWarning() << "font not loaded:" << face.fileName();
     }
 }
 
