@@ -10,9 +10,10 @@ add_link_options(-fexceptions)
 # the browser compiles each one the first time it runs, so the first window waits on it. These
 # never run an event loop while they are on the stack: they compute text, images, styles and
 # pixels, or are the small helpers everything uses (allocation, strings, containers, messages,
-# type registry), whose function-pointer calls go to allocators, deleters and message
-# handlers, never to a window's handler. tests/web links the program once more with Binaryen's
-# Asyncify checks, which trap if one of them is ever on the stack when it waits.
+# type registry and its converter between Qt's own types, an unnamed class), whose
+# function-pointer calls go to allocators, deleters and message handlers, never to a window's
+# handler. tests/web links the program once more with Binaryen's Asyncify checks, which trap if
+# one of them is ever on the stack when it waits.
 set(KAZUYOMI_WEB_NEVER_WAITING
   # HarfBuzz
   "hb_*" "_hb_*" "OT::*" "AAT::*" "CFF::*" "bool OT::*"
@@ -40,8 +41,8 @@ set(KAZUYOMI_WEB_NEVER_WAITING
   "std::__2::basic_string*" "std::__2::locale*" "*__value_func*::~__value_func*" "QString::*"
   "QByteArray::*" "QArrayDataPointer*" "QHashPrivate::*" "QSharedDataPointer*"
   "QExplicitlySharedDataPointer*" "QtSharedPointer::*" "QWeakPointer*" "QPointer*" "QCborValue*"
-  "QVariant::*" "QMetaType::*" "QMetaObject::cast*" "QMetaObject::Connection::~Connection*"
-  "QObjectData::dynamicMetaObject*" "QEvent::~QEvent*" "QThread::currentThread*"
+  "QVariant::*" "QMetaType::*" "$_0::convert*" "QMetaObject::cast*"
+  "QMetaObject::Connection::~Connection*" "QObjectData::dynamicMetaObject*" "QEvent::~QEvent*" "QThread::currentThread*"
   "emscripten::val::val*" "emscripten::val::~val*" "emscripten::internal::DestructorsRunner*"
   # Messages to the console
   "QDebug::*" "QDebugStateSaver*" "QMessageLogger::*" "qt_message_output*" "QLoggingCategory*"
