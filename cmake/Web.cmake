@@ -42,7 +42,8 @@ set(KAZUYOMI_WEB_NEVER_WAITING
   "QByteArray::*" "QArrayDataPointer*" "QHashPrivate::*" "QSharedDataPointer*"
   "QExplicitlySharedDataPointer*" "QtSharedPointer::*" "QWeakPointer*" "QPointer*" "QCborValue*"
   "QVariant::*" "QMetaType::*" "$_0::convert*" "QMetaObject::cast*"
-  "QMetaObject::Connection::~Connection*" "QObjectData::dynamicMetaObject*" "QEvent::~QEvent*" "QThread::currentThread*"
+  "QMetaObject::Connection::~Connection*" "QObjectData::dynamicMetaObject*" "QEvent::~QEvent*"
+  "QThread::currentThread*"
   "emscripten::val::val*" "emscripten::val::~val*" "emscripten::internal::DestructorsRunner*"
   # Messages to the console
   "QDebug::*" "QDebugStateSaver*" "QMessageLogger::*" "qt_message_output*" "QLoggingCategory*"

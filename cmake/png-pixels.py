@@ -31,8 +31,8 @@ def paeth(left, up, up_left):
 
 
 def unfilter(kind, line, previous, step):
-    """Undoes one row's filter in place; each byte is predicted from the one `step` to its left,
-    the one above and the one above that one."""
+    """Undoes one row's filter in place; each byte is predicted from the byte of the same colour
+    in the pixel to its left, the byte above it and the one above that left one."""
     for i in range(len(line)):
         left = line[i - step] if i >= step else 0
         up = previous[i]
@@ -59,6 +59,8 @@ def main():
             header = struct.unpack(">IIBBBBB", data)
         elif kind == b"IDAT":
             compressed += data
+    if header is None:
+        sys.exit(f"png-pixels: {source} has no header")
     width, height, depth, colour, _, _, interlace = header
     if (depth, colour, interlace) != (8, 6, 0):
         sys.exit(f"png-pixels: {source} is not 8-bit RGBA without interlacing")
