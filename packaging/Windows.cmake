@@ -74,7 +74,7 @@ list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 # Signing, when a certificate is given (packaging/windows/sign says how): cpack signs kazuyomi.exe
 # before packing it, makensis the uninstaller and the installer as it writes them.
 set(CPACK_KAZUYOMI_SIGN ${PROJECT_SOURCE_DIR}/packaging/windows/sign)
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/windows/CPackSign.cmake)
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/windows/CPackSign.cmake)
 # A 64-bit installer for a 64-bit program: Debian's NSIS has the stubs for it. The installer keeps
 # no file times, so that two builds of one commit give the same installer.
 # NSIS quotes with backticks here and the shell with single quotes: CPack's configuration file
