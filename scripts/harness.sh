@@ -12,6 +12,10 @@
 #   harness_activate <window> [xdotool command...]  raises and focuses a window, then goes on
 #   harness_wait <pid> <seconds> <what>            waits for a spawned command, keeps its status
 #   harness_bounded <seconds> <what> <command...>  runs a command with a time limit
+#   harness_wayland [scale]            weston, a Wayland compositor, on the private X server as its
+#                                      only output, with a seat whose keys and pointer come from
+#                                      that server (xdotool); exports WAYLAND_DISPLAY and
+#                                      QT_QPA_PLATFORM=wayland
 #   harness_wine                       Wine in $WINEPREFIX: its wineserver is ended at exit
 #   harness_wineserver                 one wineserver for $WINEPREFIX, up until the end, with
 #                                      Wine's own programs started and the prefix set up
@@ -147,6 +151,32 @@ harness_bounded() {
     return "$status"
   fi
   return "$status"
+}
+
+# weston's headless backend has no seat: no window of it is ever activated or given a key. Its X
+# backend on the private X server gives it one, as a desktop session's seat does, and still needs
+# no screen.
+harness_wayland() {
+  local scale=${1:-1} width height renderer=(--use-pixman)
+  command -v weston >/dev/null || harness_fail "weston is missing; run scripts/setup" || return
+  : "${DISPLAY:?harness_wayland needs harness_desktop first}"
+  read -r width height < <(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p')
+  # weston's output covers the X screen; its size is given in the output's own, scaled, pixels.
+  width=$((width / scale)) height=$((height / scale))
+  # weston 12 and later name the renderer; 10 takes --use-pixman.
+  weston --help 2>&1 | grep -q -- '--renderer' && renderer=(--renderer=pixman)
+  harness_spawn weston --backend=x11-backend.so "${renderer[@]}" --no-config --idle-time=0 \
+    --socket=wayland-kazuyomi --width="$width" --height="$height" --scale="$scale" \
+    --debug --log="$harness_dir/weston.log" >/dev/null 2>&1
+  local deadline=$((SECONDS + 20))
+  until [ -S "$XDG_RUNTIME_DIR/wayland-kazuyomi" ] && grep -q 'launching.*weston-desktop-shell' "$harness_dir/weston.log" 2>/dev/null; do
+    ((SECONDS < deadline)) || { cat "$harness_dir/weston.log" >&2 2>/dev/null; harness_fail "weston did not start within 20 s"; } || return
+    kill -0 "$harness_pid" 2>/dev/null || { cat "$harness_dir/weston.log" >&2 2>/dev/null; harness_fail "weston ended at start"; } || return
+    sleep 0.05
+  done
+  export WAYLAND_DISPLAY=wayland-kazuyomi QT_QPA_PLATFORM=wayland
+  # The seat's keys go to the X window under the pointer: weston's output.
+  xdotool mousemove 1 1
 }
 
 harness_wine() {
