@@ -16,6 +16,8 @@
 #                                      only output, with a seat whose keys and pointer come from
 #                                      that server (xdotool); exports WAYLAND_DISPLAY and
 #                                      QT_QPA_PLATFORM=wayland
+#   harness_wayland_window <title> [seconds]  prints where the compositor shows the top-level
+#                                      window titled exactly so, as "left top right bottom pid"
 #   harness_wine                       Wine in $WINEPREFIX: its wineserver is ended at exit
 #   harness_wineserver                 one wineserver for $WINEPREFIX, up until the end, with
 #                                      Wine's own programs started and the prefix set up
@@ -177,6 +179,20 @@ harness_wayland() {
   export WAYLAND_DISPLAY=wayland-kazuyomi QT_QPA_PLATFORM=wayland
   # The seat's keys go to the X window under the pointer: weston's output.
   xdotool mousemove 1 1
+}
+
+# A Wayland client cannot tell where its windows are, nor can anything else but the compositor:
+# weston, started with --debug, describes its scene graph on request.
+harness_wayland_window() {
+  local title=$1 seconds=${2:-30} deadline=$((SECONDS + ${2:-30})) place
+  while :; do
+    place=$(timeout 5 weston-debug scene-graph 2>/dev/null | awk -v title="top-level window '$title'" '
+      index($0, "role xdg_toplevel") && index($0, title) { match($0, /PID [0-9]+/); pid = substr($0, RSTART + 4, RLENGTH - 4); found = 1; next }
+      found && /position:/ { gsub(/->|[(),]/, " "); print $2, $3, $4, $5, pid; exit }')
+    [ -z "$place" ] || { echo "$place"; return 0; }
+    ((SECONDS < deadline)) || harness_fail "weston shows no window titled '$title' within $seconds s" || return
+    sleep 0.1
+  done
 }
 
 harness_wine() {
