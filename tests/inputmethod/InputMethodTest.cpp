@@ -1,6 +1,7 @@
-// The entries as a Japanese user types into them: keys go through the X server to fcitx5 with
-// Mozc, which composes and commits; the windows are the program's own, on a real screen. Runs
-// inside im-session, which starts the desktop, the bus and the input method.
+// The entries as a Japanese user types into them: keys go through the X server, and on Wayland on
+// through the compositor, to fcitx5 or IBus with Mozc, which composes and commits; the windows are
+// the program's own, on a real screen. Runs inside im-session, which starts the desktop, the bus
+// and the input method.
 
 #include "AutoPickControls.h"
 #include "LauncherControls.h"
@@ -49,11 +50,19 @@ QString run(const QString& program, const QStringList& arguments, QString* outpu
     return {};
 }
 
-// fcitx5's state of the focused entry: 1 off, 2 on.
-int inputMethodState()
+// Whether the input method composes the keys of the focused entry; im-session says how to ask.
+bool inputMethodIsOn()
 {
     QString state;
-    return run(QStringLiteral("fcitx5-remote"), {}, &state).isEmpty() ? state.toInt() : -1;
+    return run(QStringLiteral("im-state"), {}, &state).isEmpty() && state == QStringLiteral("on");
+}
+
+// A window can make itself the active one on X11; on Wayland only the compositor activates a
+// window, each new one as it shows.
+bool becomesActive(QWidget& window)
+{
+    window.activateWindow();
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, limitMs);
 }
 
 // X key names, each pressed and released on the keyboard as a user does.
@@ -63,9 +72,14 @@ QString pressKeys(const QStringList& keys)
                QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + keys);
 }
 
-// A real click with the mouse, in the middle of the control.
-QString clickOn(const QWidget& control)
+// A real click with the mouse, in the middle of the control. A Wayland client cannot know where
+// its window is, so there the click is handed to Qt as the platform would hand it on.
+QString clickOn(QWidget& control)
 {
+    if (QGuiApplication::platformName() == QStringLiteral("wayland")) {
+        QTest::mouseClick(&control, Qt::LeftButton);
+        return {};
+    }
     const QPoint centre = control.mapToGlobal(control.rect().center());
     // No --sync: it waits for the pointer to move, forever when it is there already.
     return run(QStringLiteral("xdotool"),
@@ -128,7 +142,7 @@ void InputMethodTest::initTestCase()
     TForm1* const form = TApplication::instance()->CreateForm<TForm1>();
     form->Show();
     QVERIFY(launcher.bind(form));
-    QVERIFY2(QTest::qWaitForWindowActive(form, limitMs), "the launcher did not become active");
+    QVERIFY2(becomesActive(*form), "the launcher did not become active");
 }
 
 void InputMethodTest::cleanup()
@@ -141,8 +155,7 @@ QLineEdit* InputMethodTest::openAndFocus(Tool tool, const QString& entryName, In
     const bool opened = tool == Tool::AutoPick ? autoPick.openFrom(launcher) : selfPick.openFrom(launcher);
     QWidget* const form = tool == Tool::AutoPick ? autoPick.form : selfPick.form;
     if (!opened) return nullptr;
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form, limitMs)) return nullptr;
+    if (!becomesActive(*form)) return nullptr;
     auto* const entry = form->findChild<QLineEdit*>(entryName);
     if (entry == nullptr) return nullptr;
     entry->setFocus(Qt::MouseFocusReason);
@@ -153,11 +166,11 @@ QLineEdit* InputMethodTest::openAndFocus(Tool tool, const QString& entryName, In
 bool InputMethodTest::switchInputMethod(QLineEdit& entry, InputMethod inputMethod)
 {
     const bool on = inputMethod == InputMethod::Hiragana;
-    const QString turn = on ? QStringLiteral("-o") : QStringLiteral("-c");
+    const QString turn = on ? QStringLiteral("on") : QStringLiteral("off");
     const bool switched = QTest::qWaitFor(
         [&] {
-            if ((inputMethodState() == 2) == on) return true;
-            run(QStringLiteral("fcitx5-remote"), {turn});
+            if (inputMethodIsOn() == on) return true;
+            run(QStringLiteral("im-state"), {turn});
             return false;
         },
         limitMs);
