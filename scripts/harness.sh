@@ -12,10 +12,11 @@
 #   harness_activate <window> [xdotool command...]  raises and focuses a window, then goes on
 #   harness_wait <pid> <seconds> <what>            waits for a spawned command, keeps its status
 #   harness_bounded <seconds> <what> <command...>  runs a command with a time limit
-#   harness_wayland [scale]            weston, a Wayland compositor, on the private X server as its
+#   harness_wayland [scale] [xwayland] weston, a Wayland compositor, on the private X server as its
 #                                      only output, with a seat whose keys and pointer come from
 #                                      that server (xdotool); exports WAYLAND_DISPLAY and
-#                                      QT_QPA_PLATFORM=wayland
+#                                      QT_QPA_PLATFORM=wayland; with xwayland, also XWayland for X
+#                                      programs, its display in HARNESS_XWAYLAND_DISPLAY
 #   harness_wayland_window <title> [seconds]  prints where the compositor shows the top-level
 #                                      window titled exactly so, as "left top right bottom pid"
 #   harness_wine                       Wine in $WINEPREFIX: its wineserver is ended at exit
@@ -159,7 +160,8 @@ harness_bounded() {
 # backend on the private X server gives it one, as a desktop session's seat does, and still needs
 # no screen.
 harness_wayland() {
-  local scale=${1:-1} width height renderer=(--use-pixman)
+  local scale=${1:-1} width height renderer=(--use-pixman) xwayland=()
+  [ "${2:-}" != xwayland ] || xwayland=(--xwayland)
   command -v weston >/dev/null || harness_fail "weston is missing; run scripts/setup" || return
   : "${DISPLAY:?harness_wayland needs harness_desktop first}"
   read -r width height < <(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p')
@@ -169,14 +171,21 @@ harness_wayland() {
   weston --help 2>&1 | grep -q -- '--renderer' && renderer=(--renderer=pixman)
   harness_spawn weston --backend=x11-backend.so "${renderer[@]}" --no-config --idle-time=0 \
     --socket=wayland-kazuyomi --width="$width" --height="$height" --scale="$scale" \
-    --debug --log="$harness_dir/weston.log" >/dev/null 2>&1
+    --debug "${xwayland[@]}" --log="$harness_dir/weston.log" >/dev/null 2>&1
   local deadline=$((SECONDS + 20))
-  until [ -S "$XDG_RUNTIME_DIR/wayland-kazuyomi" ] && grep -q 'launching.*weston-desktop-shell' "$harness_dir/weston.log" 2>/dev/null; do
+  local ready='launching.*weston-desktop-shell'
+  [ ${#xwayland[@]} -eq 0 ] || ready='xserver listening on display'
+  until [ -S "$XDG_RUNTIME_DIR/wayland-kazuyomi" ] && grep -q 'launching.*weston-desktop-shell' "$harness_dir/weston.log" 2>/dev/null &&
+        grep -q "$ready" "$harness_dir/weston.log"; do
     ((SECONDS < deadline)) || { cat "$harness_dir/weston.log" >&2 2>/dev/null; harness_fail "weston did not start within 20 s"; } || return
     kill -0 "$harness_pid" 2>/dev/null || { cat "$harness_dir/weston.log" >&2 2>/dev/null; harness_fail "weston ended at start"; } || return
     sleep 0.05
   done
   export WAYLAND_DISPLAY=wayland-kazuyomi QT_QPA_PLATFORM=wayland
+  if [ ${#xwayland[@]} -gt 0 ]; then
+    HARNESS_XWAYLAND_DISPLAY=$(grep -o -m 1 'xserver listening on display :[0-9]*' "$harness_dir/weston.log" | grep -o ':[0-9]*$')
+    export HARNESS_XWAYLAND_DISPLAY
+  fi
   # The seat's keys go to the X window under the pointer: weston's output.
   xdotool mousemove 1 1
 }

@@ -3,6 +3,7 @@
 #include "toolkit/BundledFonts.h"
 #include "toolkit/VclStyle.h"
 
+#include <QDir>
 #include <QFont>
 #include <QImage>
 #include <QLibraryInfo>
@@ -53,11 +54,30 @@ void setProgramIcon()
         QPixmap::fromImage(QImage(pixels.data(), side, side, QImage::Format_RGBA8888)));
 }
 
+// On a Wayland desktop Qt tries its Wayland platform first, and where that is not installed it
+// warns that it cannot be found before it goes on through XWayland. Without the platform the
+// program asks for X11 from the start, so a user who left out the recommended package sees no
+// error. A platform the user names is left as it is.
+bool skipMissingWaylandPlatform()
+{
+    const bool waylandFirst =
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (!waylandFirst || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        const QDir platforms(folder + QStringLiteral("/platforms"));
+        if (!platforms.entryList({QStringLiteral("*qwayland*")}, QDir::Files).isEmpty()) return false;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}
+
 }  // namespace
 
 TApplication::TApplication(int argc, char** argv)
     : programName(argc > 0 && argv != nullptr && argv[0] != nullptr ? argv[0] : "kazuyomi")
     , qtArgv{programName.data(), nullptr}
+    , waylandPlatformSkipped(skipMissingWaylandPlatform())
     , application(qtArgc, qtArgv.data())
 {
     current = this;

@@ -63,6 +63,8 @@ private:
     std::string programName;
     int qtArgc = 1;
     std::array<char*, 2> qtArgv{};
+    // Decided before Qt starts, which reaches its window system as it is made.
+    [[maybe_unused]] bool waylandPlatformSkipped = false;
     QApplication application;
     QTranslator qtTranslator;
     std::vector<std::unique_ptr<TForm>> forms;
