@@ -1,3 +1,4 @@
+// Unit4: TOmakase2, the auto-pick window おまかせナンバーズ. Names explained: README, "Names".
 #pragma once
 
 #include "toolkit/TForm.h"

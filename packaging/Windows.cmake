@@ -67,10 +67,27 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN kazuyomi.exe)
 # CPack's NSIS template with the installer's own texts in English and Japanese, and an installed
-# copy replaced only when the user says so.
-# Its branding line names the program and the version being installed (CPack's own variable for
-# it adds a /TRIM option that makensis refuses off Windows).
-list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
+# copy replaced only when the user says so: the patch lists each change and why.
+set(nsis_template ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
+set(nsis_patch ${PROJECT_SOURCE_DIR}/packaging/windows/NSIS.template.patch)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${nsis_template} ${nsis_patch})
+find_program(KAZUYOMI_PATCH patch REQUIRED)
+file(READ ${nsis_template} template)
+string(REPLACE "\t" "  " template "${template}")
+file(WRITE ${PROJECT_BINARY_DIR}/nsis/CPack-NSIS.template.in "${template}")
+execute_process(
+  COMMAND ${KAZUYOMI_PATCH} --silent --no-backup-if-mismatch --reject-file=-
+    --output=${PROJECT_BINARY_DIR}/nsis/NSIS.template.in
+    ${PROJECT_BINARY_DIR}/nsis/CPack-NSIS.template.in ${nsis_patch}
+  OUTPUT_VARIABLE patch_output
+  ERROR_VARIABLE patch_output
+  RESULT_VARIABLE patch_failed)
+if(patch_failed)
+  message(FATAL_ERROR "${nsis_patch} does not apply to ${nsis_template}; its opening says how to "
+    "carry it over:\n${patch_output}")
+endif()
+# CPack takes the first NSIS.template.in on its module path.
+list(PREPEND CMAKE_MODULE_PATH ${PROJECT_BINARY_DIR}/nsis)
 # Signing, when a certificate is given (packaging/windows/sign says how): cpack signs kazuyomi.exe
 # before packing it, makensis the uninstaller and the installer as it writes them.
 set(CPACK_KAZUYOMI_SIGN ${PROJECT_SOURCE_DIR}/packaging/windows/sign)

@@ -6,6 +6,22 @@
 
 namespace kazuyomi {
 
+namespace {
+
+// The list's rules addYoso and addSoredemo, called from namespace scope: inside TJiriki2 its
+// handlers of the same names, which the form's events require, hide them.
+AddOutcome addWithChecks(ForecastList& list, const TEdit& entry)
+{
+    return addYoso(list, entry.text().toStdString());
+}
+
+AddOutcome addAnyway(ForecastList& list, const TEdit& entry)
+{
+    return addSoredemo(list, entry.text().toStdString(), entry.isModified());
+}
+
+}  // namespace
+
 TJiriki2::TJiriki2(QWidget* owner)
     : TForm(Position::poDefaultPosOnly, owner)
     , ui(std::make_unique<Ui::Jiriki2>())
@@ -33,12 +49,12 @@ void TJiriki2::addYoso(QObject*)
 {
     setCaption(*ui->dspResult, QString::fromUtf8(checkResultText));
     ui->soredemo->setEnabled(false);
-    apply(kazuyomi::addYoso(list, ui->Edit1->text().toStdString()));
+    apply(addWithChecks(list, *ui->Edit1));
 }
 
 void TJiriki2::addSoredemo(QObject*)
 {
-    apply(kazuyomi::addSoredemo(list, ui->Edit1->text().toStdString(), ui->Edit1->isModified()));
+    apply(addAnyway(list, *ui->Edit1));
 }
 
 void TJiriki2::staSakujo(QObject*)

@@ -1,3 +1,4 @@
+// Unit5: TJiriki2, the self-pick window 自力でナンバーズ. Names explained: README, "Names".
 #pragma once
 
 #include "selfpick/ForecastAdd.h"

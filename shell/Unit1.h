@@ -1,3 +1,4 @@
+// Unit1: TForm1, the launcher window. Names explained: README, "Names".
 #pragma once
 
 #include "toolkit/TForm.h"

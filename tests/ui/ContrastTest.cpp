@@ -12,11 +12,14 @@
 #include "WindowTestMain.h"
 
 #include "shell/Unit1.h"
+#include "toolkit/Contrast.h"
 #include "toolkit/TApplication.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QTest>
+
+#include <cmath>
 
 using namespace kazuyomi;
 using namespace kazuyomi::uitest;
@@ -92,6 +95,8 @@ class ContrastTest : public QObject {
 
 private slots:
     void initTestCase();
+    void formulaGivesWcagFigures_data();
+    void formulaGivesWcagFigures();
     void desktopGivesItsPalette();
     void everyTextReadable_data();
     void everyTextReadable();
@@ -128,6 +133,38 @@ void ContrastTest::initTestCase()
     }
     QVERIFY(selfPick.soredemo->isEnabled());
     QTest::keyClicks(selfPick.Edit2, QStringLiteral("12"));
+}
+
+// The program's formula and the test's, each written on its own, against figures from WCAG's
+// definition: black on white is the most there is, and #767676 is the lightest grey that reads on
+// white.
+void ContrastTest::formulaGivesWcagFigures_data()
+{
+    QTest::addColumn<QColor>("first");
+    QTest::addColumn<QColor>("second");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white, the most") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black, either order") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("a colour on itself, the least") << QColor(0x808080) << QColor(0x808080) << 1.0;
+    QTest::newRow("#767676 on white, reads") << QColor(0x767676) << QColor(Qt::white) << 4.54;
+    QTest::newRow("#777777 on white, a shade short") << QColor(0x777777) << QColor(Qt::white) << 4.48;
+    QTest::newRow("pure red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.00;
+    QTest::newRow("pure blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+    QTest::newRow("#0a0a0a on white, on sRGB's straight part")
+        << QColor(0x0a0a0a) << QColor(Qt::white) << 19.80;
+}
+
+void ContrastTest::formulaGivesWcagFigures()
+{
+    QFETCH(QColor, first);
+    QFETCH(QColor, second);
+    QFETCH(double, ratio);
+    // WCAG's figures are rounded to two places.
+    constexpr double rounding = 0.005;
+    const double program = contrastRatio(first, second);
+    const double test = wcagContrast(first, second);
+    QVERIFY2(std::abs(program - ratio) < rounding, qPrintable(QStringLiteral("program: %1").arg(program)));
+    QVERIFY2(std::abs(test - ratio) < rounding, qPrintable(QStringLiteral("test: %1").arg(test)));
 }
 
 // The test means nothing unless Qt really took the palette the desktop names.

@@ -28,6 +28,8 @@ constexpr int buttonInset = 4;
 // The close picture, a cross inked in every column it spans, ends at the first blank columns.
 constexpr int pictureGap = 2;
 
+// WCAG 2.2's definition of relative luminance, written from WCAG and not from the program's
+// toolkit/Contrast.cpp, so that a fault there cannot hide in both.
 double luminance(const QColor& color)
 {
     const auto linear = [](double channel) {
@@ -169,6 +171,7 @@ QString TextContrast::describe() const
         .arg(ink.name(), background.name());
 }
 
+// WCAG 2.2's definition of contrast ratio.
 double wcagContrast(const QColor& first, const QColor& second)
 {
     const double a = luminance(first);

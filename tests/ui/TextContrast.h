@@ -22,8 +22,8 @@ struct TextContrast {
     QString describe() const;
 };
 
-// The WCAG 2 contrast ratio of two colours, measured here on its own rather than taken from the
-// program's code.
+// The WCAG 2 contrast ratio of two colours, written from WCAG 2.2's definitions rather than taken
+// from the program's code.
 double wcagContrast(const QColor& first, const QColor& second);
 
 // Grabs the window from the screen, as the window system shows it, and measures every text on it:
