@@ -196,7 +196,7 @@ harness_wayland_window() {
   local title=$1 seconds=${2:-30} deadline=$((SECONDS + ${2:-30})) place
   while :; do
     place=$(timeout 5 weston-debug scene-graph 2>/dev/null | awk -v title="top-level window '$title'" '
-      index($0, "role xdg_toplevel") && index($0, title) { match($0, /PID [0-9]+/); pid = substr($0, RSTART + 4, RLENGTH - 4); found = 1; next }
+      index($0, title) { match($0, /PID [0-9]+/); pid = substr($0, RSTART + 4, RLENGTH - 4); found = 1; next }
       found && /position:/ { gsub(/->|[(),]/, " "); print $2, $3, $4, $5, pid; exit }')
     [ -z "$place" ] || { echo "$place"; return 0; }
     ((SECONDS < deadline)) || harness_fail "weston shows no window titled '$title' within $seconds s" || return
