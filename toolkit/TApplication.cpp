@@ -60,9 +60,10 @@ void setProgramIcon()
 // error. A platform the user names is left as it is.
 bool skipMissingWaylandPlatform()
 {
-    const bool waylandFirst =
-        qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
-    if (!waylandFirst || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
+    const bool waylandFirst = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                              qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (!waylandFirst || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        qEnvironmentVariableIsEmpty("DISPLAY"))
         return false;
     for (const QString& folder : QCoreApplication::libraryPaths()) {
         const QDir platforms(folder + QStringLiteral("/platforms"));

@@ -113,7 +113,8 @@ void WaylandTest::toolsOpenAsOftenAsTheUserLikes()
     for (int round = 0; round < 3; ++round) {
         AutoPickControls autoPick;
         SelfPickControls selfPick;
-        const bool complete = tool == Tool::AutoPick ? autoPick.openFrom(launcher) : selfPick.openFrom(launcher);
+        const bool complete = tool == Tool::AutoPick ? autoPick.openFrom(launcher)
+                                                     : selfPick.openFrom(launcher);
         QVERIFY2(complete, "the launcher's button did not open one whole window");
         QWidget* const form = tool == Tool::AutoPick ? autoPick.form : selfPick.form;
         QVERIFY2(!opened.contains(form), "a window was opened again instead of a new one");
