@@ -9,7 +9,7 @@ namespace kazuyomi {
 namespace {
 
 // A resource folder's entries, read from the resource tree itself: QDir would start Qt's file
-// engines for the listing, which costs the web program's start a few milliseconds.
+// engines for the listing, work that every start, the web program's most of all, can do without.
 class ResourceFolder : public QResource {
 public:
     using QResource::children;

@@ -40,7 +40,7 @@ void installFontSubstitutes()
 }
 
 // The window icon comes as pixels ready to draw, which the build writes from its PNG: decoding the
-// PNG would cost every start, most of all the web program's, several milliseconds.
+// PNG is work that every start, the web program's most of all, can do without.
 void setProgramIcon()
 {
     constexpr int side = 48;
