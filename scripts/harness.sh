@@ -16,7 +16,8 @@
 #   harness_wineserver                 one wineserver for $WINEPREFIX, up until the end, with
 #                                      Wine's own programs started and the prefix set up
 #   harness_web <folder>               a static web server for the folder on loopback; exports its
-#                                      address as HARNESS_WEB_URL
+#                                      address as HARNESS_WEB_URL, the folder as HARNESS_WEB_FOLDER
+#                                      and its pid as HARNESS_WEB_PID (a test may stop it early)
 #   harness_chromedriver               ChromeDriver on loopback, for headless Chromium; exports its
 #                                      address as HARNESS_CHROMEDRIVER_URL and a fresh profile
 #                                      folder as HARNESS_CHROMIUM_PROFILE
@@ -189,13 +190,14 @@ harness_port_of() {
 }
 
 harness_web() {
-  local folder=$1 port
+  local folder=$1 port log
   [ -d "$folder" ] || harness_fail "no folder $folder to serve" || return
+  # A log of its own: a run may serve several folders.
+  log=$(mktemp "$harness_dir/web.XXXXXX.log")
   # Port 0: the system picks a free one, and the server says which.
-  harness_spawn /usr/bin/python3 -u -m http.server --bind 127.0.0.1 --directory "$folder" 0 \
-    >"$harness_dir/web.log" 2>&1
-  port=$(harness_port_of "$harness_dir/web.log" 'Serving HTTP on 127.0.0.1 port' "the web server for $folder") || return
-  export HARNESS_WEB_URL=http://127.0.0.1:$port
+  harness_spawn /usr/bin/python3 -u -m http.server --bind 127.0.0.1 --directory "$folder" 0 >"$log" 2>&1
+  port=$(harness_port_of "$log" 'Serving HTTP on 127.0.0.1 port' "the web server for $folder") || return
+  export HARNESS_WEB_URL=http://127.0.0.1:$port HARNESS_WEB_FOLDER=$folder HARNESS_WEB_PID=$harness_pid
 }
 
 harness_chromedriver() {

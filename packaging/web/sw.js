@@ -27,8 +27,14 @@ self.addEventListener('install', event => event.waitUntil((async () => {
   throw error;
 })));
 
-// Once the pages of the build before have gone (no skipWaiting: a page still loading goes on
-// with its own build), its files go too.
+// A page that has all its files says so; until then a page of the build before may still be
+// loading from its cache.
+self.addEventListener('message', event => {
+  if (event.data === 'take over')
+    self.skipWaiting();
+});
+
+// Then the files of the builds before go.
 self.addEventListener('activate', event => event.waitUntil((async () => {
   for (const name of await caches.keys())
     if (name.startsWith(prefix) && name !== cacheName)
