@@ -192,11 +192,13 @@ class Bidi(Browser):
         return list(self.logs)
 
     def quit(self):
+        # The session only: the harness started the browser and ends it, and the next test may
+        # open a session on it.
         try:
-            self.send("browser.close", {}, seconds=30)
-        except Exception:
-            pass  # the harness ends the browser in any case
-        self.socket.close()
+            self.get("about:blank")
+            self.send("session.end", {}, seconds=30)
+        finally:
+            self.socket.close()
 
 
 CHROMIUM_FLAGS = ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
