@@ -12,6 +12,8 @@ import json
 import os
 import time
 
+import websocket
+
 ENGINES = ("chromium", "webkitgtk", "firefox")
 
 
@@ -105,7 +107,6 @@ class Bidi(Browser):
     engine = "firefox"
 
     def __init__(self, url):
-        import websocket
         self.socket = websocket.create_connection(f"{url}/session", timeout=120, suppress_origin=True)
         self.ids = itertools.count(1)
         self.logs = []
@@ -118,7 +119,10 @@ class Bidi(Browser):
         self.socket.settimeout(seconds)
         self.socket.send(json.dumps({"id": number, "method": method, "params": params}))
         while True:
-            message = json.loads(self.socket.recv())
+            try:
+                message = json.loads(self.socket.recv())
+            except websocket.WebSocketTimeoutException:
+                raise Failure(f"Firefox did not answer {method} within {seconds} s") from None
             if message.get("type") == "event":
                 if message["method"] == "log.entryAdded":
                     self.logs.append(message["params"].get("text", ""))
