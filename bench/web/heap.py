@@ -15,6 +15,20 @@ import engines  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 
+KEEP_MEMORY = """
+window.kazuyomiMemories = [];
+const instantiate = WebAssembly.instantiate;
+WebAssembly.instantiate = async (...args) => {
+  const made = await instantiate(...args);
+  const instance = made.instance ?? made;
+  for (const value of [...Object.values(instance.exports), ...Object.values(args[1]?.env ?? {})])
+    if (value instanceof WebAssembly.Memory && !window.kazuyomiMemories.includes(value))
+      window.kazuyomiMemories.push(value);
+  return made;
+};
+"""
+
+
 def cdp(browser, command, **params):
     return browser.driver.execute("cdp", {"cmd": command, "params": params})["value"]
 
@@ -24,6 +38,8 @@ def main():
     browser = engines.start("chromium")
     try:
         page = test.Page(browser)
+        # The page keeps no reference to the program's memory: taken as the program is made.
+        cdp(browser, "Page.addScriptToEvaluateOnNewDocument", source=KEEP_MEMORY)
         browser.get(os.environ["HARNESS_WEB_URL"] + "/index.html")
         test.wait_for("Qt's button that turns on the accessibility tree", lambda: browser.run(test.SCREEN + """
             const button = [...screen.querySelectorAll('button')].find(b => b.innerText === 'Enable Screen Reader');
@@ -36,13 +52,8 @@ def main():
             page.press(Keys.TAB)
         page.push("Omakase2.Button2")
         test.wait_for("the suggestions filling in", lambda: page.text("Omakase2.kai_35").strip() not in ("", "----"))
-        # The page keeps no reference to the program's memory: DevTools finds every
-        # WebAssembly.Memory in it.
-        prototype = cdp(browser, "Runtime.evaluate", expression="WebAssembly.Memory.prototype")["result"]
-        memories = cdp(browser, "Runtime.queryObjects", prototypeObjectId=prototype["objectId"])["objects"]
-        sizes = cdp(browser, "Runtime.callFunctionOn", objectId=memories["objectId"], returnByValue=True,
-                    functionDeclaration="function () { return this.map(m => m.buffer.byteLength); }")
-        for size in sizes["result"]["value"]:
+        sizes = browser.run("return window.kazuyomiMemories.map(m => m.buffer.byteLength);")
+        for size in sizes:
             print(f"wasm heap after the worked example: {size} bytes ({size / 2**20:.0f} MiB)")
     finally:
         browser.quit()
