@@ -144,17 +144,27 @@ function(kazuyomi_web_qt_translation target)
   kazuyomi_web_license(${KAZUYOMI_WEB_QT_TRANSLATION_LICENSE})
 endfunction()
 
-# Puts a target's script and wasm, Qt's loader and the page a web server hands out first (in the
-# program's language, with its icon) in a folder.
+# Puts a target's script and wasm, Qt's loader, the page a web server hands out first (in the
+# program's language, with its icon), the app manifest with the home screen's icons and the service
+# worker that keeps them for offline use in a folder (cmake/web-page.py). Qt links the program,
+# with its own sample page and logo, into a folder of its own beside the target's.
 function(kazuyomi_web_page target folder)
-  set(APPNAME ${target})
-  set(APPEXPORTNAME ${target}_entry)
   # PNG, the one image format the program reads, is built into Qt itself.
   qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats)
+  set(linked ${CMAKE_CURRENT_BINARY_DIR}/${target}-linked)
   set_target_properties(${target} PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${folder}
-    QT_WASM_EXPORT_NAME ${APPEXPORTNAME})
-  configure_file(${PROJECT_SOURCE_DIR}/packaging/web/index.html ${folder}/index.html @ONLY)
-  configure_file(${PROJECT_SOURCE_DIR}/packaging/icons/org.kazuyomi.Kazuyomi-48.png
-    ${folder}/kazuyomi.png COPYONLY)
+    RUNTIME_OUTPUT_DIRECTORY ${linked}
+    QT_WASM_EXPORT_NAME ${target}_entry)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(templates ${PROJECT_SOURCE_DIR}/packaging/web)
+  set(icon ${PROJECT_SOURCE_DIR}/packaging/icons/org.kazuyomi.Kazuyomi-512.png)
+  set(favicon ${PROJECT_SOURCE_DIR}/packaging/icons/org.kazuyomi.Kazuyomi-48.png)
+  add_custom_command(OUTPUT ${folder}/index.html ${folder}/sw.js
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/web-page.py
+            ${target} ${linked} ${folder} ${templates} ${icon} ${favicon}
+    DEPENDS ${target} ${PROJECT_SOURCE_DIR}/cmake/web-page.py ${templates}/index.html
+            ${templates}/sw.js ${templates}/manifest.json ${icon} ${favicon}
+    COMMENT "Putting the page of ${target} together in ${folder}"
+    VERBATIM)
+  add_custom_target(${target}_page ALL DEPENDS ${folder}/index.html)
 endfunction()

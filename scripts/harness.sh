@@ -23,10 +23,17 @@
 #   harness_wineserver                 one wineserver for $WINEPREFIX, up until the end, with
 #                                      Wine's own programs started and the prefix set up
 #   harness_web <folder>               a static web server for the folder on loopback; exports its
-#                                      address as HARNESS_WEB_URL
+#                                      address as HARNESS_WEB_URL, the folder as HARNESS_WEB_FOLDER
+#                                      and its pid as HARNESS_WEB_PID (a test may stop it early)
 #   harness_chromedriver               ChromeDriver on loopback, for headless Chromium; exports its
 #                                      address as HARNESS_CHROMEDRIVER_URL and a fresh profile
 #                                      folder as HARNESS_CHROMIUM_PROFILE
+#   harness_webkitdriver               WebKitWebDriver on loopback, for WebKitGTK's MiniBrowser on
+#                                      the harness's X server (harness_desktop first); exports its
+#                                      address as HARNESS_WEBKITDRIVER_URL and the browser as
+#                                      HARNESS_MINIBROWSER
+#   harness_firefox                    headless Firefox ESR with a fresh profile, driven over
+#                                      WebDriver BiDi; exports its address as HARNESS_FIREFOX_BIDI_URL
 #
 # No test may reach a session bus that it did not start: a shell that sources this and never asks
 # for a desktop gets an address that refuses every connection, so libdbus cannot autolaunch one.
@@ -228,9 +235,9 @@ harness_wineserver() {
 
 # Prints the port that a started command names in its log, on a line with the given words.
 harness_port_of() {
-  local file=$1 words=$2 what=$3 deadline=$((SECONDS + 10)) port
-  until port=$(grep -o -m 1 "$words [0-9]\\+" "$file" 2>/dev/null | grep -o '[0-9]\+$'); do
-    ((SECONDS < deadline)) || harness_fail "$what did not answer within 10 s" || return
+  local file=$1 words=$2 what=$3 seconds=${4:-10} deadline=$((SECONDS + ${4:-10})) port
+  until port=$(grep -o -m 1 "$words *[0-9]\\+" "$file" 2>/dev/null | grep -o '[0-9]\+$'); do
+    ((SECONDS < deadline)) || harness_fail "$what did not answer within $seconds s" || return
     kill -0 "$harness_pid" 2>/dev/null || harness_fail "$what: the process ended first" || return
     sleep 0.05
   done
@@ -238,13 +245,14 @@ harness_port_of() {
 }
 
 harness_web() {
-  local folder=$1 port
+  local folder=$1 port log
   [ -d "$folder" ] || harness_fail "no folder $folder to serve" || return
+  # A log of its own: a run may serve several folders.
+  log=$(mktemp "$harness_dir/web.XXXXXX.log")
   # Port 0: the system picks a free one, and the server says which.
-  harness_spawn /usr/bin/python3 -u -m http.server --bind 127.0.0.1 --directory "$folder" 0 \
-    >"$harness_dir/web.log" 2>&1
-  port=$(harness_port_of "$harness_dir/web.log" 'Serving HTTP on 127.0.0.1 port' "the web server for $folder") || return
-  export HARNESS_WEB_URL=http://127.0.0.1:$port
+  harness_spawn /usr/bin/python3 -u -m http.server --bind 127.0.0.1 --directory "$folder" 0 >"$log" 2>&1
+  port=$(harness_port_of "$log" 'Serving HTTP on 127.0.0.1 port' "the web server for $folder") || return
+  export HARNESS_WEB_URL=http://127.0.0.1:$port HARNESS_WEB_FOLDER=$folder HARNESS_WEB_PID=$harness_pid
 }
 
 harness_chromedriver() {
@@ -257,4 +265,53 @@ harness_chromedriver() {
   export HARNESS_CHROMEDRIVER_URL=http://127.0.0.1:$port
   export HARNESS_CHROMIUM_PROFILE=$harness_dir/chromium-profile
   mkdir -p "$HARNESS_CHROMIUM_PROFILE"
+}
+
+# A port on loopback that is free now, for a server that cannot pick its own and say which.
+harness_free_port() {
+  /usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+# Waits until a started server answers an HTTP request for the URL.
+harness_await_http() {
+  local url=$1 seconds=$2 what=$3 deadline=$((SECONDS + $2))
+  until /usr/bin/python3 -c 'import sys, urllib.request; urllib.request.urlopen(sys.argv[1], timeout=2)' \
+      "$url" 2>/dev/null; do
+    ((SECONDS < deadline)) || harness_fail "$what did not answer at $url within $seconds s" || return
+    kill -0 "$harness_pid" 2>/dev/null || harness_fail "$what: the process ended first" || return
+    sleep 0.1
+  done
+}
+
+harness_webkitdriver() {
+  local port browser
+  [ -n "${DISPLAY:-}" ] || harness_fail "WebKitGTK needs a screen: harness_desktop first" || return
+  browser=$(ls /usr/lib/*/webkit2gtk-4.1/MiniBrowser 2>/dev/null | head -n 1)
+  command -v WebKitWebDriver >/dev/null && [ -n "$browser" ] ||
+    harness_fail "WebKitWebDriver or MiniBrowser is missing; run scripts/setup web" || return
+  port=$(harness_free_port)
+  harness_spawn WebKitWebDriver --port="$port" >"$harness_dir/webkitdriver.log" 2>&1
+  harness_await_http "http://127.0.0.1:$port/status" 10 WebKitWebDriver || return
+  export HARNESS_WEBKITDRIVER_URL=http://127.0.0.1:$port HARNESS_MINIBROWSER=$browser
+}
+
+harness_firefox() {
+  local port profile=$harness_dir/firefox-profile
+  command -v firefox-esr >/dev/null || harness_fail "firefox-esr is missing; run scripts/setup web" || return
+  mkdir -p "$profile"
+  # No first-run pages, update checks or reports: nothing but the test talks to the network.
+  cat >"$profile/user.js" <<'EOF'
+user_pref("app.update.disabledForTesting", true);
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("intl.accept_languages", "ja");
+EOF
+  harness_spawn env MOZ_HEADLESS_WIDTH=1280 MOZ_HEADLESS_HEIGHT=860 firefox-esr --headless --no-remote \
+    --profile "$profile" --remote-debugging-port=0 about:blank >"$harness_dir/firefox.log" 2>&1
+  port=$(harness_port_of "$harness_dir/firefox.log" 'WebDriver BiDi listening on ws://127.0.0.1:' \
+    Firefox 30) || return
+  export HARNESS_FIREFOX_BIDI_URL=ws://127.0.0.1:$port
 }

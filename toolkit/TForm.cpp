@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace kazuyomi {
 
 namespace {
@@ -87,12 +89,30 @@ void TForm::Show()
         move(screen.x() + (screen.width() - outerSize.width()) / 2,
              screen.y() + (screen.height() - outerSize.height()) / 2);
     }
-    shownBefore = true;
     // Not show(): where the platform shows windows maximized by default (the web), that would
     // stretch the form past its designed size.
     setVisible(true);
+    if (!shownBefore) {
+        connect(screen(), &QScreen::availableGeometryChanged, this, &TForm::keepOnScreen);
+    }
+    shownBefore = true;
+    keepOnScreen();
     raise();
     activateWindow();
+}
+
+// A window that the system placed partly off its screen, or that a screen grown smaller (a phone
+// turned on its side) left partly outside, is moved, as little as it takes, to be whole on it
+// where it fits; its size and layout stay as designed.
+void TForm::keepOnScreen()
+{
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QPoint inside(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
+                        std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    if (inside != frame.topLeft()) move(inside);
 }
 
 bool TForm::event(QEvent* event)

@@ -31,6 +31,7 @@ protected:
 
 private:
     void fitOuterSize();
+    void keepOnScreen();
 
     Position position;
     QSize outerSize;

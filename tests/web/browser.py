@@ -1,12 +1,15 @@
 #!/usr/bin/python3
-"""Uses the web program in headless Chromium as a person would, and reads back what it shows.
+"""Uses the web program in a browser as a person would, and reads back what it shows.
 
-    tests/web/browser.py <expected texts folder> <screenshots folder>
+    tests/web/browser.py <engine> <expected texts folder> <screenshots folder>
+
+The engine is chromium (headless), webkitgtk (MiniBrowser) or firefox (headless Firefox ESR), as
+scripts/harness.sh started it (tests/web/engines.py).
 
 The expected texts are the model's (kazuyomi_expected_texts): worked-example.txt, self-pick.txt.
 
-Needs HARNESS_WEB_URL (the page's folder on a web server) and HARNESS_CHROMEDRIVER_URL with
-HARNESS_CHROMIUM_PROFILE, from scripts/harness.sh. Clicks and keys go to the windows' pixels,
+Needs HARNESS_WEB_URL (the page's folder on a web server) and the engine's address, from
+scripts/harness.sh. Clicks and keys go to the windows' pixels,
 at the places of their controls; what the windows show is read from the accessibility tree that
 Qt puts in the page, where each control's element has the id of its object names.
 """
@@ -14,10 +17,10 @@ import os
 import sys
 import time
 
-from selenium import webdriver
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
+
+import engines
+from engines import Failure
 
 LIMIT = 60  # seconds for any one thing the page should do
 
@@ -54,9 +57,23 @@ const found = [...screen.querySelectorAll('.qt-window')]
 return found.length ? found[found.length - 1] : null;
 """
 
+# What a person sees of the control: its text and its middle in the viewport; and the middle that
+# its element would have if the window's contents began at the page's corner (see context_click).
+CONTROL_SEEN = CONTROL.replace("return found.length ? found[found.length - 1] : null;", """
+const element = found.at(-1);
+if (!element) return null;
+const box = element.getBoundingClientRect();
+const contents = element.closest('.qt-window-contents').getBoundingClientRect();
+return {text: element.textContent, x: box.x + box.width / 2, y: box.y + box.height / 2,
+        shiftedX: contents.x + box.x + box.width / 2, shiftedY: contents.y + box.y + box.height / 2};
+""")
 
-class Failure(Exception):
-    pass
+# Pushes the control's element as a screen reader does; whether there was one.
+CONTROL_PUSH = CONTROL.replace("return found.length ? found[found.length - 1] : null;", """
+const element = found.at(-1);
+element?.click();
+return !!element;
+""")
 
 
 def wait_for(what, probe, seconds=LIMIT):
@@ -71,58 +88,49 @@ def wait_for(what, probe, seconds=LIMIT):
 
 
 class Page:
-    def __init__(self, driver):
-        self.driver = driver
+    def __init__(self, browser):
+        self.browser = browser
 
     def read(self):
-        return self.driver.execute_script(READ_PAGE)
+        return self.browser.run(READ_PAGE)
 
     def titles(self):
         return [w["title"] for w in self.read()["windows"]]
 
     def control(self, path):
-        """The element of the control whose object names end with path ("Form1.Button1")."""
-        return self.driver.execute_script(CONTROL, path)
+        """What is seen of the control whose object names end with path ("Form1.Button1")."""
+        return self.browser.run(CONTROL_SEEN, path)
 
     def text(self, path):
-        element = wait_for(f"a control {path}", lambda: self.control(path))
         # Qt writes a label's text, and an entry's, as the element's content.
-        return element.get_property("textContent")
+        return wait_for(f"a control {path}", lambda: self.control(path))["text"]
 
     def click(self, path):
         """A real left click on the window, at the middle of the control's element. Only for the
         launcher: Qt places the elements of a window shown after the tree was turned on where that
         window would be at the screen's corner, so a pointer aimed at them misses."""
-        element = wait_for(f"a control {path}", lambda: self.control(path))
-        ActionChains(self.driver).move_to_element(element).click().perform()
+        seen = wait_for(f"a control {path}", lambda: self.control(path))
+        self.browser.click(seen["x"], seen["y"])
 
     def context_click(self, path):
         """A real right click on the control, in a window shown after the tree was turned on: its
         element stands where it would if the window's contents began at the page's corner."""
-        element = wait_for(f"a control {path}", lambda: self.control(path))
-        x, y = self.driver.execute_script("""
-            const box = arguments[0].getBoundingClientRect();
-            const contents = arguments[0].closest('.qt-window-contents').getBoundingClientRect();
-            return [contents.x + box.x + box.width / 2, contents.y + box.y + box.height / 2];""", element)
-        actions = ActionBuilder(self.driver)
-        actions.pointer_action.move_to_location(round(x), round(y))
-        actions.pointer_action.context_click()
-        actions.perform()
+        seen = wait_for(f"a control {path}", lambda: self.control(path))
+        self.browser.click(seen["shiftedX"], seen["shiftedY"], button=2)
 
     def push(self, path):
         """Pushes a button through its accessibility element, as a screen reader does."""
-        element = wait_for(f"a control {path}", lambda: self.control(path))
-        self.driver.execute_script("arguments[0].click()", element)
+        wait_for(f"a control {path}", lambda: self.browser.run(CONTROL_PUSH, path))
 
     def type_into(self, path, text):
         """Types text, with real keys, over whatever the entry that has the focus holds, and waits
         until the entry the path names shows it."""
-        keys = ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL)
-        keys.send_keys(text or Keys.DELETE).perform()
+        self.browser.chord(Keys.CONTROL, "a")
+        self.browser.type(text or Keys.DELETE)
         wait_for(f"{path} showing {text!r}", lambda: self.text(path) == text, seconds=10)
 
     def press(self, key):
-        ActionChains(self.driver).send_keys(key).perform()
+        self.browser.type(key)
 
 
 def expected(path):
@@ -134,17 +142,6 @@ def expected(path):
     return lines
 
 
-def start_browser():
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--window-size=1280,860", "--lang=ja",
-                 f"--user-data-dir={os.environ['HARNESS_CHROMIUM_PROFILE']}"):
-        options.add_argument(flag)
-    return webdriver.Remote(command_executor=os.environ["HARNESS_CHROMEDRIVER_URL"], options=options)
-
-
 def run(page, model, shots):
     checks = []
 
@@ -154,13 +151,14 @@ def run(page, model, shots):
         print(f"{'ok' if ok else 'FAILED'}: {name}" + ("" if ok else f"\n  got    {actual!r}\n  wanted {wanted!r}"))
 
     def shot(name):
-        page.driver.save_screenshot(os.path.join(shots, name + ".png"))
+        page.browser.screenshot(os.path.join(shots, name + ".png"))
 
-    page.driver.get(os.environ["HARNESS_WEB_URL"] + "/index.html")
+    page.browser.get(os.environ["HARNESS_WEB_URL"] + "/index.html")
     # Qt offers its accessibility tree behind a button meant for screen readers.
-    enable = wait_for("Qt's button that turns on the accessibility tree", lambda: page.driver.execute_script(
-        SCREEN + "return [...screen.querySelectorAll('button')].find(b => b.innerText === 'Enable Screen Reader');"))
-    page.driver.execute_script("arguments[0].click()", enable)
+    wait_for("Qt's button that turns on the accessibility tree", lambda: page.browser.run(SCREEN + """
+        const button = [...screen.querySelectorAll('button')].find(b => b.innerText === 'Enable Screen Reader');
+        button?.click();
+        return !!button;"""))
     wait_for("the launcher's buttons in the accessibility tree", lambda: page.control("Form1.Button1"))
     shot("launcher")
     check("the launcher is the one window", page.titles(), ["カズヨミ"])
@@ -238,29 +236,30 @@ def run(page, model, shots):
 
 
 def main():
-    texts, shots = sys.argv[1:3]
+    engine, texts, shots = sys.argv[1:4]
     os.makedirs(shots, exist_ok=True)
     model = {name: expected(os.path.join(texts, name + ".txt")) for name in ("worked-example", "self-pick")}
-    driver = start_browser()
+    browser = engines.start(engine)
     try:
-        checks = run(Page(driver), model, shots)
+        checks = run(Page(browser), model, shots)
     except Failure as failure:
-        driver.save_screenshot(os.path.join(shots, "failure.png"))
+        browser.screenshot(os.path.join(shots, "failure.png"))
         print(f"FAILED: {failure}")
         # What the page offered instead: the windows and the controls of the newest one.
-        print("  windows:", driver.execute_script(READ_PAGE)["windows"])
-        print("  controls of the newest window:", driver.execute_script(SCREEN + """
+        print("  windows:", browser.run(READ_PAGE)["windows"])
+        print("  controls of the newest window:", browser.run(SCREEN + """
             const windows = [...screen.querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none');
             return [...(windows.at(-1)?.querySelectorAll('.qt-window-a11y-container [id]') ?? [])]
               .map(e => `${e.id}=${e.textContent}`);"""))
-        for entry in driver.get_log("browser")[-20:]:
-            print("  console:", entry["message"])
+        for message in browser.console()[-20:]:
+            print("  console:", message)
         checks = [False]
     finally:
-        driver.quit()
+        browser.quit()
     failed = checks.count(False)
-    print(f"{len(checks) - failed} passed, {failed} failed")
+    print(f"{engine}: {len(checks) - failed} passed, {failed} failed")
     return 1 if failed else 0
 
 
-sys.exit(main())
+if __name__ == "__main__":
+    sys.exit(main())
