@@ -2,13 +2,14 @@
 """Uses the web program as on a phone: Chromium's mobile emulation at the size given, pixel ratio
 3, with touch, in portrait and turned to landscape.
 
-    tests/web/phone.py <width> <height> <screenshots folder> [--cancelled-touch]
+    tests/web/phone.py <width> <height> <screenshots folder>
 
 Checks that every window is whole on the screen with nothing to scroll sideways, that a tap acts
 once, that a tap on an entry gives the page's text input the focus (a phone then raises its
 keyboard), that text typed through the browser's input paths arrives (keys, inserted text, an
-input method's composition, full-width digits), and that Backspace takes one character; with
---cancelled-touch, that a cancelled touch leaves touch working. Needs HARNESS_WEB_URL and ChromeDriver (scripts/harness.sh).
+input method's composition, full-width digits), that Backspace takes one character, and that a
+touch the system takes back opens nothing and leaves touch working. Needs HARNESS_WEB_URL and
+ChromeDriver (scripts/harness.sh).
 """
 import os
 import sys
@@ -41,9 +42,6 @@ SMALLEST_TEXT = 12
 
 def main():
     width, height, shots = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
-    # Left out of the test command: Qt's wasm pointer handling throws at a pointercancel and touch
-    # then stops working (README).
-    cancelled_touch = "--cancelled-touch" in sys.argv[4:]
     os.makedirs(shots, exist_ok=True)
     name = f"{width}x{height}"
     checks = []
@@ -103,6 +101,18 @@ def main():
         page.push("Omakase2.BitBtn1")
         wait_for("おまかせナンバーズ closing", lambda: "おまかせナンバーズ" not in page.titles())
 
+        # A touch the system takes back (a home-bar swipe, a back gesture), then a tap.
+        seen = page.control("Form1.Button1")
+        touch("touchStart", seen["x"], seen["y"])
+        touch("touchCancel")
+        time.sleep(0.5)
+        check("a cancelled touch opens nothing", page.titles().count("おまかせナンバーズ"), 0)
+        tap_control("Form1.Button1")
+        wait_for("おまかせナンバーズ opening at a tap after a cancelled touch",
+                 lambda: "おまかせナンバーズ" in page.titles(), 10)
+        page.push("Omakase2.BitBtn1")
+        wait_for("おまかせナンバーズ closing", lambda: "おまかせナンバーズ" not in page.titles())
+
         tap_control("Form1.Button2")
         wait_for("自力でナンバーズ opening at a tap", lambda: "自力でナンバーズ" in page.titles())
         fits("portrait, 自力でナンバーズ")
@@ -140,16 +150,6 @@ def main():
         fits("landscape, the launcher and 自力でナンバーズ")
         browser.screenshot(os.path.join(shots, "landscape.png"))
 
-        if cancelled_touch:
-            # A touch the system takes back (a home-bar swipe, a back gesture), then a tap.
-            seen = page.control("Form1.Button1")
-            touch("touchStart", seen["x"], seen["y"])
-            touch("touchCancel")
-            time.sleep(0.5)
-            check("a cancelled touch opens nothing", page.titles().count("おまかせナンバーズ"), 0)
-            tap_control("Form1.Button1")
-            wait_for("おまかせナンバーズ opening at a tap after a cancelled touch",
-                     lambda: "おまかせナンバーズ" in page.titles(), 10)
     except Failure as failure:
         browser.screenshot(os.path.join(shots, "failure.png"))
         print(f"FAILED: {name}: {failure}")
