@@ -210,6 +210,14 @@ CHROMIUM_FLAGS = ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic
                   "--lang=ja")
 
 
+def report_failure(browser, shots, name, failure):
+    """What a failed run leaves to look at: a picture of the page and its last console messages."""
+    browser.screenshot(os.path.join(shots, "failure.png"))
+    print(f"FAILED: {name}: {failure}")
+    for message in browser.console()[-20:]:
+        print("  console:", message)
+
+
 def start(engine, width=1280, height=860, phone=None):
     """Opens a session in the engine the harness started, with a viewport of the size given.
     phone: Chromium's mobile emulation with that pixel ratio and touch."""

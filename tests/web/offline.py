@@ -14,15 +14,12 @@ import os
 import signal
 import subprocess
 import sys
-import time
 import urllib.request
 
 import engines
+from browser import SCREEN, wait_for
 from engines import Failure
 
-LIMIT = 60
-
-SCREEN = "const screen = document.querySelector('#qt-shadow-container')?.shadowRoot ?? document;"
 LAUNCHER_SHOWN = SCREEN + """
 return [...screen.querySelectorAll('.qt-window')].some(w =>
   w.checkVisibility() && w.querySelector('.window-name')?.textContent === 'カズヨミ');
@@ -54,17 +51,6 @@ const done = arguments[arguments.length - 1];
           installing: registration.installing?.state ?? null};
 })().then(done, error => done({error: String(error)}));
 """
-
-
-def wait_for(what, probe, seconds=LIMIT):
-    deadline = time.monotonic() + seconds
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"{what} did not happen within {seconds} s")
-        time.sleep(0.2)
 
 
 def new_build(linked, page):
@@ -147,10 +133,7 @@ def main():
         check("with the server stopped, the page starts with the new build",
               (offline["page"], offline["build"], offline["controlled"]), (second["page"], 2, True))
     except Failure as failure:
-        browser.screenshot(os.path.join(shots, "failure.png"))
-        print(f"FAILED: {engine}: {failure}")
-        for message in browser.console()[-20:]:
-            print("  console:", message)
+        engines.report_failure(browser, shots, engine, failure)
         checks.append(False)
     finally:
         browser.quit()

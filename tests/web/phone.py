@@ -151,10 +151,7 @@ def main():
         browser.screenshot(os.path.join(shots, "landscape.png"))
 
     except Failure as failure:
-        browser.screenshot(os.path.join(shots, "failure.png"))
-        print(f"FAILED: {name}: {failure}")
-        for message in browser.console()[-20:]:
-            print("  console:", message)
+        engines.report_failure(browser, shots, name, failure)
         checks.append(False)
     finally:
         browser.quit()
