@@ -179,18 +179,17 @@ harness_wayland() {
   harness_spawn weston --backend=x11-backend.so "${renderer[@]}" --no-config --idle-time=0 \
     --socket=wayland-kazuyomi --width="$width" --height="$height" --scale="$scale" \
     --debug "${xwayland[@]}" --log="$harness_dir/weston.log" >/dev/null 2>&1
-  local deadline=$((SECONDS + 20))
-  local ready='launching.*weston-desktop-shell'
-  [ ${#xwayland[@]} -eq 0 ] || ready='xserver listening on display'
-  until [ -S "$XDG_RUNTIME_DIR/wayland-kazuyomi" ] && grep -q 'launching.*weston-desktop-shell' "$harness_dir/weston.log" 2>/dev/null &&
-        grep -q "$ready" "$harness_dir/weston.log"; do
-    ((SECONDS < deadline)) || { cat "$harness_dir/weston.log" >&2 2>/dev/null; harness_fail "weston did not start within 20 s"; } || return
-    kill -0 "$harness_pid" 2>/dev/null || { cat "$harness_dir/weston.log" >&2 2>/dev/null; harness_fail "weston ended at start"; } || return
+  local deadline=$((SECONDS + 20)) log=$harness_dir/weston.log
+  # Ready once it listens, its shell has started and, when asked for, so has XWayland.
+  until [ -S "$XDG_RUNTIME_DIR/wayland-kazuyomi" ] && grep -q 'launching.*weston-desktop-shell' "$log" 2>/dev/null &&
+        { [ ${#xwayland[@]} -eq 0 ] || grep -q 'xserver listening on display' "$log"; }; do
+    ((SECONDS < deadline)) || { cat "$log" >&2 2>/dev/null; harness_fail "weston did not start within 20 s"; } || return
+    kill -0 "$harness_pid" 2>/dev/null || { cat "$log" >&2 2>/dev/null; harness_fail "weston ended at start"; } || return
     sleep 0.05
   done
   export WAYLAND_DISPLAY=wayland-kazuyomi QT_QPA_PLATFORM=wayland
   if [ ${#xwayland[@]} -gt 0 ]; then
-    HARNESS_XWAYLAND_DISPLAY=$(grep -o -m 1 'xserver listening on display :[0-9]*' "$harness_dir/weston.log" | grep -o ':[0-9]*$')
+    HARNESS_XWAYLAND_DISPLAY=$(grep -o -m 1 'xserver listening on display :[0-9]*' "$log" | grep -o ':[0-9]*$')
     export HARNESS_XWAYLAND_DISPLAY
   fi
   # The seat's keys go to the X window under the pointer: weston's output.
