@@ -89,7 +89,17 @@ class Selenium(Browser):
         builder.perform()
 
     def screenshot(self, path):
-        self.driver.save_screenshot(path)
+        # WebKitWebDriver now and then answers a screenshot with an empty error; the picture is
+        # asked for again, three times at most.
+        from selenium.common.exceptions import WebDriverException
+        for attempt in itertools.count(1):
+            try:
+                self.driver.save_screenshot(path)
+                return
+            except WebDriverException as error:
+                if attempt == 3:
+                    raise Failure(f"no picture of the page in {attempt} tries: {error!r}") from error
+                time.sleep(0.5)
 
     def console(self):
         try:
