@@ -57,14 +57,6 @@ bool inputMethodIsOn()
     return run(QStringLiteral("im-state"), {}, &state).isEmpty() && state == QStringLiteral("on");
 }
 
-// A window can make itself the active one on X11; on Wayland only the compositor activates a
-// window, each new one as it shows.
-bool becomesActive(QWidget& window)
-{
-    window.activateWindow();
-    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, limitMs);
-}
-
 // X key names, each pressed and released on the keyboard as a user does.
 QString pressKeys(const QStringList& keys)
 {
@@ -142,7 +134,7 @@ void InputMethodTest::initTestCase()
     TForm1* const form = TApplication::instance()->CreateForm<TForm1>();
     form->Show();
     QVERIFY(launcher.bind(form));
-    QVERIFY2(becomesActive(*form), "the launcher did not become active");
+    QVERIFY2(becomesActive(*form, limitMs), "the launcher did not become active");
 }
 
 void InputMethodTest::cleanup()
@@ -155,7 +147,7 @@ QLineEdit* InputMethodTest::openAndFocus(Tool tool, const QString& entryName, In
     const bool opened = tool == Tool::AutoPick ? autoPick.openFrom(launcher) : selfPick.openFrom(launcher);
     QWidget* const form = tool == Tool::AutoPick ? autoPick.form : selfPick.form;
     if (!opened) return nullptr;
-    if (!becomesActive(*form)) return nullptr;
+    if (!becomesActive(*form, limitMs)) return nullptr;
     auto* const entry = form->findChild<QLineEdit*>(entryName);
     if (entry == nullptr) return nullptr;
     entry->setFocus(Qt::MouseFocusReason);

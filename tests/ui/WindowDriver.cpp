@@ -34,6 +34,12 @@ bool activate(QWidget& window)
     return QTest::qWaitForWindowActive(&window);
 }
 
+bool becomesActive(QWidget& window, int limitMs)
+{
+    window.activateWindow();
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, limitMs);
+}
+
 void pressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(window.windowHandle(), key, modifiers);

@@ -26,6 +26,10 @@ QWidget* openToolWindow(QAbstractButton& launcherButton, const QString& formName
 
 // Activates the window and waits until it is the active window.
 [[nodiscard]] bool activate(QWidget& window);
+// Asks for the window to be activated and waits, up to limitMs, until the application has it as
+// its active window. On Wayland only the compositor activates a window, each new one as it shows;
+// the application makes it its active one, and gives the focus, as it handles that.
+[[nodiscard]] bool becomesActive(QWidget& window, int limitMs);
 
 // A key pressed and released on the keyboard: the window system hands it to the window, which
 // gives it to its focus control, so shortcuts, Tab and access keys work as for a user.

@@ -25,14 +25,6 @@ constexpr int limitMs = 10000;
 
 enum class Tool { AutoPick, SelfPick };
 
-// A Wayland client cannot activate its own window: the compositor activates each new one. The
-// window system's word comes first; the application makes the window its active one, and gives
-// the focus, as it handles that word.
-bool becomesActive(QWidget& window)
-{
-    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, limitMs);
-}
-
 // Nothing of the form is cut off: every control lies inside the client area.
 QStringList controlsOutside(const QWidget& form)
 {
@@ -69,13 +61,14 @@ void WaylandTest::initTestCase()
     TForm1* const form = TApplication::instance()->CreateForm<TForm1>();
     form->Show();
     QVERIFY(launcher.bind(form));
-    QVERIFY2(becomesActive(*form), "the compositor did not activate the launcher");
+    QVERIFY2(becomesActive(*form, limitMs), "the compositor did not activate the launcher");
 }
 
 void WaylandTest::cleanup()
 {
     closeToolWindows();
-    QVERIFY2(becomesActive(*launcher.form), "the launcher was not active again once the tools closed");
+    QVERIFY2(becomesActive(*launcher.form, limitMs),
+             "the launcher was not active again once the tools closed");
 }
 
 // The design's size is the outer one, Qt's title bar included; the controls keep their places
@@ -119,7 +112,7 @@ void WaylandTest::toolsOpenAsOftenAsTheUserLikes()
         QWidget* const form = tool == Tool::AutoPick ? autoPick.form : selfPick.form;
         QVERIFY2(!opened.contains(form), "a window was opened again instead of a new one");
         opened.append(form);
-        QVERIFY2(becomesActive(*form), "the compositor did not activate the new window");
+        QVERIFY2(becomesActive(*form, limitMs), "the compositor did not activate the new window");
         QCOMPARE(form->windowTitle(), title);
         QTRY_COMPARE_WITH_TIMEOUT(form->frameGeometry().size(), outerSize, limitMs);
         QCOMPARE(controlsOutside(*form), QStringList());
@@ -132,7 +125,7 @@ void WaylandTest::workedExampleGivesTheModelsSuggestions()
 {
     AutoPickControls window;
     QVERIFY(window.openFrom(launcher));
-    QVERIFY(becomesActive(*window.form));
+    QVERIFY(becomesActive(*window.form, limitMs));
     const auto& example = model::workedExample;
     window.evaluate(QString::fromUtf8(example.draws[0]), QString::fromUtf8(example.draws[1]),
                     QString::fromUtf8(example.draws[2]));
@@ -154,7 +147,7 @@ void WaylandTest::conversionErrorBoxIsModalAndTheProgramGoesOn()
     QVERIFY(autoPick.openFrom(launcher));
     SelfPickControls selfPick;
     QVERIFY(selfPick.openFrom(launcher));
-    QVERIFY(becomesActive(*selfPick.form));
+    QVERIFY(becomesActive(*selfPick.form, limitMs));
 
     retype(*selfPick.Edit1, QStringLiteral("12a"));
     {
@@ -169,7 +162,8 @@ void WaylandTest::conversionErrorBoxIsModalAndTheProgramGoesOn()
         QCOMPARE(box.parent, selfPick.form);
     }
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY2(becomesActive(*selfPick.form), "the self-pick window was not active again after the box");
+    QVERIFY2(becomesActive(*selfPick.form, limitMs),
+             "the self-pick window was not active again after the box");
 
     selfPick.add(QStringLiteral("123"));
     QCOMPARE(selfPick.yoso[0]->text(), QStringLiteral(" 1: 123"));

@@ -256,9 +256,7 @@ def main():
         checks = [False]
     finally:
         browser.quit()
-    failed = checks.count(False)
-    print(f"{engine}: {len(checks) - failed} passed, {failed} failed")
-    return 1 if failed else 0
+    return engines.summary(engine, checks)
 
 
 if __name__ == "__main__":

@@ -220,6 +220,13 @@ CHROMIUM_FLAGS = ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic
                   "--lang=ja")
 
 
+def summary(name, checks):
+    """Prints the run's count in the plain closing form; the exit status of the run."""
+    failed = checks.count(False)
+    print(f"{name}: {len(checks) - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
 def report_failure(browser, shots, name, failure):
     """What a failed run leaves to look at: a picture of the page and its last console messages."""
     browser.screenshot(os.path.join(shots, "failure.png"))

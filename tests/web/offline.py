@@ -137,9 +137,7 @@ def main():
         checks.append(False)
     finally:
         browser.quit()
-    failed = checks.count(False)
-    print(f"{engine}: {len(checks) - failed} passed, {failed} failed")
-    return 1 if failed else 0
+    return engines.summary(engine, checks)
 
 
 def serving(url):

@@ -155,9 +155,7 @@ def main():
         checks.append(False)
     finally:
         browser.quit()
-    failed = checks.count(False)
-    print(f"phone-{name}: {len(checks) - failed} passed, {failed} failed")
-    return 1 if failed else 0
+    return engines.summary(f"phone-{name}", checks)
 
 
 sys.exit(main())
