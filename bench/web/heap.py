@@ -4,7 +4,7 @@ headless Chromium: the memory a phone's browser must grant the page.
 
     bench/web/heap.py <expected texts folder>
 
-Needs HARNESS_WEB_URL (the page's folder) and ChromeDriver, from scripts/harness.sh.
+Needs HARNESS_WEB_URL (the page's folder) and ChromeDriver, from scripts/lib/harness.sh.
 """
 import os
 import sys

@@ -4,12 +4,12 @@
     tests/web/browser.py <engine> <expected texts folder> <screenshots folder>
 
 The engine is chromium (headless), webkitgtk (MiniBrowser) or firefox (headless Firefox ESR), as
-scripts/harness.sh started it (tests/web/engines.py).
+scripts/lib/harness.sh started it (tests/web/engines.py).
 
 The expected texts are the model's (kazuyomi_expected_texts): worked-example.txt, self-pick.txt.
 
 Needs HARNESS_WEB_URL (the page's folder on a web server) and the engine's address, from
-scripts/harness.sh. Clicks and keys go to the windows' pixels,
+scripts/lib/harness.sh. Clicks and keys go to the windows' pixels,
 at the places of their controls; what the windows show is read from the accessibility tree that
 Qt puts in the page, where each control's element has the id of its object names.
 """

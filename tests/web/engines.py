@@ -1,6 +1,6 @@
 """The browsers the web program is used in, behind one small interface: headless Chromium through
 ChromeDriver, WebKitGTK's MiniBrowser through WebKitWebDriver, and headless Firefox ESR over
-WebDriver BiDi. Each is started by scripts/harness.sh, which ends it; here a session is opened on
+WebDriver BiDi. Each is started by scripts/lib/harness.sh, which ends it; here a session is opened on
 it and closed.
 
 Pages are driven with scripts that return plain values (never elements), and with pointer and key

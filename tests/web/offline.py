@@ -4,7 +4,7 @@
     tests/web/offline.py <engine> <folder the program was linked in> <screenshots folder>
 
 The page is served from HARNESS_WEB_URL, out of a folder of its own (HARNESS_WEB_FOLDER) that this
-test may change, by the process HARNESS_WEB_PID (scripts/harness.sh). After a first visit the service
+test may change, by the process HARNESS_WEB_PID (scripts/lib/harness.sh). After a first visit the service
 worker holds the page's files, and nothing else, under a name made from their contents; Chromium
 finds the page installable. Then a new build (the program's script and wasm, each with a byte more)
 is put on the server: the next visit runs the new script with the new wasm. Last, the server

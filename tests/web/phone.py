@@ -9,7 +9,7 @@ once, that a tap on an entry gives the page's text input the focus (a phone then
 keyboard), that text typed through the browser's input paths arrives (keys, inserted text, an
 input method's composition, full-width digits), that Backspace takes one character, and that a
 touch the system takes back opens nothing and leaves touch working. Needs HARNESS_WEB_URL and
-ChromeDriver (scripts/harness.sh).
+ChromeDriver (scripts/lib/harness.sh).
 """
 import os
 import sys

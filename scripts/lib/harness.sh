@@ -1,13 +1,13 @@
 # The one harness for everything that needs a screen, a window manager, a D-Bus session or Wine.
-# Sourced; every wait it makes has a limit and says what did not happen, and it ends, by pid,
-# everything it started, on any exit.
+# Sourced; every wait it makes has a limit and says what did not happen, and it ends everything it
+# started, each with its whole process group, on any exit. It is how a run ends what it started.
 #
 #   harness_begin                      a scratch folder ($harness_dir) and the exit trap
 #   harness_desktop [WxHxD]            a private X server and a private session bus; exports
 #                                      DISPLAY, DBUS_SESSION_BUS_ADDRESS and XDG_RUNTIME_DIR
 #   harness_wm                         openbox, ready once it has claimed the screen
-#   harness_spawn <command...>         starts a command in the background and ends it at exit;
-#                                      its pid is in $harness_pid
+#   harness_spawn <command...>         starts a command in the background and ends it, with all
+#                                      it started, at exit; its pid is in $harness_pid
 #   harness_window <title> [seconds]   prints the id of the visible window titled exactly so
 #   harness_activate <window> [xdotool command...]  raises and focuses a window, then goes on
 #   harness_wait <pid> <seconds> <what>            waits for a spawned command, keeps its status
@@ -55,13 +55,14 @@ harness_end() {
   fi
   for ((i = ${#harness_pids[@]} - 1; i >= 0; i--)); do
     pid=${harness_pids[$i]}
-    kill "$pid" 2>/dev/null || continue
+    # The command's whole process group: whatever it started goes with it.
+    kill -- -"$pid" 2>/dev/null || continue
     # A clean end first; whatever still stands after two seconds is killed.
     for _ in $(seq 20); do
-      kill -0 "$pid" 2>/dev/null || break
+      kill -0 -- -"$pid" 2>/dev/null || break
       sleep 0.1
     done
-    kill -KILL "$pid" 2>/dev/null || true
+    kill -KILL -- -"$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
   [ -z "$harness_dir" ] || rm -rf "$harness_dir"
@@ -85,8 +86,12 @@ harness_begin() {
 }
 
 harness_spawn() {
+  # In a process group of its own, which harness_end ends whole.
+  local options=$-
+  set -m
   "$@" &
   harness_pid=$!
+  [[ $options == *m* ]] || set +m
   harness_pids+=("$harness_pid")
 }
 
