@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 
 namespace kazuyomi {
@@ -20,7 +21,11 @@ const QStyleOptionGroupBox* plainGroupBox(QStyle::ComplexControl control, const 
 
 }  // namespace
 
-VclStyle::VclStyle() = default;
+// Windows 11 gets a newer style of Qt's by default, whose controls are not those the forms were
+// designed with: the classic native style where Qt has it, else the platform's own.
+VclStyle::VclStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("windowsvista")))
+{}
 
 void VclStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                   QPainter* painter, const QWidget* widget) const

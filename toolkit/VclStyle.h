@@ -4,8 +4,9 @@
 
 namespace kazuyomi {
 
-// The platform's style with the group box geometry the form designs assume: the frame starts half
-// a text line below the box's top and the caption sits on the frame line, eight pixels in.
+// The platform's style (on Windows the classic one, on every version) with the group box geometry
+// the form designs assume: the frame starts half a text line below the box's top and the caption
+// sits on the frame line, eight pixels in.
 class VclStyle : public QProxyStyle {
     Q_OBJECT
 

@@ -13,6 +13,7 @@
 #include "WindowDriver.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -134,6 +136,7 @@ class ScaledScreenTest : public QObject {
 
 private slots:
     void initTestCase();
+    void classicNativeStyle();
     void textsShowWhole_data();
     void textsShowWhole();
 };
@@ -144,6 +147,14 @@ void ScaledScreenTest::initTestCase()
     QVERIFY2(dpi > 0, "KAZUYOMI_TEST_DPI gives no dots per inch");
     // Qt on Windows scales by the screen's dots per inch over 96, unrounded.
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), dpi / 96.0);
+}
+
+// Windows 11 would pick Qt's newer style, which draws every control otherwise.
+void ScaledScreenTest::classicNativeStyle()
+{
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    QVERIFY(style != nullptr);
+    QCOMPARE(style->baseStyle()->name(), QStringLiteral("windowsvista"));
 }
 
 void ScaledScreenTest::textsShowWhole_data()
