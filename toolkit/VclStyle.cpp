@@ -21,11 +21,13 @@ const QStyleOptionGroupBox* plainGroupBox(QStyle::ComplexControl control, const 
 
 }  // namespace
 
-// Windows 11 gets a newer style of Qt's by default, whose controls are not those the forms were
-// designed with: the classic native style where Qt has it, else the platform's own.
 VclStyle::VclStyle()
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("windowsvista")))
-{}
+{
+    // Windows 11 gets a newer style of Qt's by default, whose controls are not those the forms
+    // were designed with: there, the classic native one.
+    if (baseStyle()->name().compare(QLatin1String("windows11"), Qt::CaseInsensitive) == 0)
+        setBaseStyle(QStyleFactory::create(QStringLiteral("windowsvista")));
+}
 
 void VclStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                   QPainter* painter, const QWidget* widget) const
