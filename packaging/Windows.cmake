@@ -88,6 +88,11 @@ if(patch_failed)
 endif()
 # CPack takes the first NSIS.template.in on its module path.
 list(PREPEND CMAKE_MODULE_PATH ${PROJECT_BINARY_DIR}/nsis)
+# Before the installer writes its files and before the uninstaller removes them, a running カズヨミ
+# is closed or nothing changes: the template includes the check, these lines call it.
+set(CPACK_KAZUYOMI_NSIS_RUNNING ${PROJECT_SOURCE_DIR}/packaging/windows/RunningProgram.nsh)
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "!insertmacro KazuyomiCloseRunning $INSTDIR")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!insertmacro KazuyomiCloseRunning $INSTDIR")
 # Signing, when a certificate is given (packaging/windows/sign says how): cpack signs kazuyomi.exe
 # before packing it, makensis the uninstaller and the installer as it writes them.
 set(CPACK_KAZUYOMI_SIGN ${PROJECT_SOURCE_DIR}/packaging/windows/sign)
