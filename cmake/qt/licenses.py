@@ -33,8 +33,10 @@ for folder in used:
     for entry in entries if isinstance(entries, list) else [entries]:
         files = entry.get("LicenseFiles") or ([entry["LicenseFile"]] if entry.get("LicenseFile") else [])
         licence = entry.get("LicenseId", "public domain")
-        notes += [entry["Name"], "  licence: " + licence,
-                  "  " + entry.get("Copyright", "").strip().replace("\n", "\n  ")]
+        # A text, or (since Qt 6.8) a list of lines.
+        copyright = entry.get("Copyright", "")
+        copyright = "\n".join(copyright) if isinstance(copyright, list) else copyright.strip()
+        notes += [entry["Name"], "  licence: " + licence, "  " + copyright.replace("\n", "\n  ")]
         texts = []
         for file in files:
             name = pathlib.Path(file).name
@@ -46,7 +48,7 @@ for folder in used:
         notes.append("")
         components.append({"name": entry["Name"], "version": entry.get("Version", ""),
                            "license": entry.get("LicenseId", ""), "folder": folder,
-                           "copyright": entry.get("Copyright", "").strip(), "texts": texts})
+                           "copyright": copyright, "texts": texts})
 (out / "THIRD-PARTY.txt").write_text("\n".join(notes), encoding="utf-8")
 (out / "third-party.json").write_text(json.dumps(components, indent=1, ensure_ascii=False) + "\n",
                                       encoding="utf-8")
