@@ -29,18 +29,18 @@ list(JOIN wine_dll_dirs "\;" KAZUYOMI_WINEPATH)
 # for the designed ones, gathered from Debian's font packages.
 set(font_dir ${PROJECT_BINARY_DIR}/wine-fonts)
 file(MAKE_DIRECTORY ${font_dir})
-foreach(font IN ITEMS opentype/ipafont-gothic/ipagp.ttf opentype/ipafont-gothic/ipag.ttf
-                      truetype/dejavu/DejaVuSans.ttf truetype/dejavu/DejaVuSans-Bold.ttf
-                      truetype/dejavu/DejaVuSansMono.ttf truetype/dejavu/DejaVuSansMono-Bold.ttf
-                      truetype/dejavu/DejaVuSansMono-Oblique.ttf
-                      truetype/dejavu/DejaVuSansMono-BoldOblique.ttf
-                      truetype/liberation2/LiberationMono-Regular.ttf
-                      truetype/liberation2/LiberationMono-BoldItalic.ttf)
-  if(NOT EXISTS /usr/share/fonts/${font})
-    message(FATAL_ERROR "/usr/share/fonts/${font} is missing: run scripts/setup")
+foreach(font IN ITEMS ipagp.ttf ipag.ttf DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSansMono.ttf
+                      DejaVuSansMono-Bold.ttf DejaVuSansMono-Oblique.ttf
+                      DejaVuSansMono-BoldOblique.ttf LiberationMono-Regular.ttf
+                      LiberationMono-BoldItalic.ttf)
+  # Debian 13 keeps the Liberation faces where Debian 12 kept its liberation2 ones.
+  find_file(font_path_${font} ${font} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+    PATHS /usr/share/fonts/opentype/ipafont-gothic /usr/share/fonts/truetype/dejavu
+          /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation)
+  if(NOT font_path_${font})
+    message(FATAL_ERROR "The face ${font} is missing: run scripts/setup")
   endif()
-  get_filename_component(name ${font} NAME)
-  file(CREATE_LINK /usr/share/fonts/${font} ${font_dir}/${name} SYMBOLIC)
+  file(CREATE_LINK ${font_path_${font}} ${font_dir}/${font} SYMBOLIC)
 endforeach()
 kazuyomi_wine_path(KAZUYOMI_WINE_FONTDIR "${font_dir}")
 set(KAZUYOMI_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)

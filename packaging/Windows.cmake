@@ -20,8 +20,10 @@ endif()
 install(TARGETS kazuyomi RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
   DESTINATION .)
+# (Qt built from Debian's source finds its plugins' packages only with QT_SKIP_AUTO_PLUGIN_INCLUSION
+# off, as the windows preset sets it.)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+install(FILES $<TARGET_FILE:Qt6::QModernWindowsStylePlugin> DESTINATION styles)
 include(${PROJECT_SOURCE_DIR}/cmake/MinGWRuntime.cmake)
 install(FILES ${KAZUYOMI_MINGW_RUNTIME_DLLS} DESTINATION .)
 
