@@ -73,12 +73,23 @@ bool skipMissingWaylandPlatform()
     return true;
 }
 
+// The build's platform and its arguments (KAZUYOMI_DEFAULT_PLATFORM, set by CMake), where the user
+// names none.
+bool useDefaultPlatform()
+{
+    constexpr const char* platform = KAZUYOMI_DEFAULT_PLATFORM;
+    if (*platform == '\0' || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return false;
+    qputenv("QT_QPA_PLATFORM", platform);
+    return true;
+}
+
 }  // namespace
 
 TApplication::TApplication(int argc, char** argv)
     : programName(argc > 0 && argv != nullptr && argv[0] != nullptr ? argv[0] : "kazuyomi")
     , qtArgv{programName.data(), nullptr}
     , waylandPlatformSkipped(skipMissingWaylandPlatform())
+    , defaultPlatformUsed(useDefaultPlatform())
     , application(qtArgc, qtArgv.data())
 {
     current = this;

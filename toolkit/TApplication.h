@@ -65,6 +65,7 @@ private:
     std::array<char*, 2> qtArgv{};
     // Decided before Qt starts, which reaches its window system as it is made.
     [[maybe_unused]] bool waylandPlatformSkipped = false;
+    [[maybe_unused]] bool defaultPlatformUsed = false;
     QApplication application;
     QTranslator qtTranslator;
     std::vector<std::unique_ptr<TForm>> forms;
