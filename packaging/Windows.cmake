@@ -68,6 +68,8 @@ set(CPACK_NSIS_MUI_UNIICON ${KAZUYOMI_ICO})
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN kazuyomi.exe)
+# One LZMA stream over all the files, not one per file: Qt's libraries share much.
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # CPack's NSIS template with the installer's own texts in English and Japanese, and an installed
 # copy replaced only when the user says so: the patch lists each change and why.
 set(nsis_template ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
