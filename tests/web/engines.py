@@ -235,9 +235,14 @@ def report_failure(browser, shots, name, failure):
         print("  console:", message)
 
 
+# The smallest layout viewport a phone's browser is asked for (index.html), in CSS pixels.
+PHONE_LAYOUT = (580, 370)
+
+
 def start(engine, width=1280, height=860, phone=None):
     """Opens a session in the engine the harness started, with a viewport of the size given.
-    phone: Chromium's mobile emulation with that pixel ratio and touch."""
+    phone: as a phone's browser shows the page. Chromium: its mobile emulation with that pixel
+    ratio and touch. WebKitGTK: a window of that size, zoomed out (see zoom_like_a_phone)."""
     from selenium import webdriver
     if engine == "chromium":
         options = webdriver.ChromeOptions()
@@ -264,6 +269,8 @@ def start(engine, width=1280, height=860, phone=None):
         driver = webdriver.Remote(command_executor=os.environ["HARNESS_WEBKITDRIVER_URL"], options=options)
         browser = Selenium(engine, driver)
         fit_window(browser, width, height)
+        if phone:
+            zoom_like_a_phone(browser)
         return browser
     if engine == "firefox":
         browser = Bidi(os.environ["HARNESS_FIREFOX_BIDI_URL"])
@@ -286,3 +293,26 @@ def fit_window(browser, width, height):
         rect = driver.get_window_rect()
         driver.set_window_rect(width=rect["width"] + width - inner[0], height=rect["height"] + height - inner[1])
         time.sleep(0.2)
+
+
+def zoom_like_a_phone(browser):
+    """WebKitGTK, a desktop's WebKit, has no layout viewport of its own: it ignores the page's
+    <meta name=viewport>, by which a phone's WebKit lays the page out at PHONE_LAYOUT at least and
+    scales it to the screen. MiniBrowser's own zoom (Ctrl+minus, 1/1.2 a step) stands in for
+    that scale: zoomed out until the page's viewport holds PHONE_LAYOUT."""
+    import subprocess
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "MiniBrowser"],
+                            capture_output=True, text=True).stdout.split()
+    if not window:
+        raise Failure("no MiniBrowser window on the screen to zoom")
+    for _ in range(8):
+        inner = browser.run("return [innerWidth, innerHeight];")
+        if inner[0] >= PHONE_LAYOUT[0] and inner[1] >= PHONE_LAYOUT[1]:
+            return
+        subprocess.run(["xdotool", "windowfocus", "--sync", window[0], "key", "ctrl+minus"], check=True)
+        deadline = time.monotonic() + 5
+        while browser.run("return [innerWidth, innerHeight];") == inner:
+            if time.monotonic() > deadline:
+                raise Failure("MiniBrowser did not zoom out at Ctrl+minus within 5 s")
+            time.sleep(0.1)
+    raise Failure(f"MiniBrowser's viewport did not reach {PHONE_LAYOUT} in 8 steps of zoom")
