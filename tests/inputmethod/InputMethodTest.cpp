@@ -119,8 +119,8 @@ private slots:
 private:
     // A new window of the tool, active, the entry focused, the input method in the given state.
     QLineEdit* openAndFocus(Tool tool, const QString& entryName, InputMethod inputMethod);
-    // Turns the input method on or off for the focused entry and, when on, waits until its keys
-    // go through Mozc.
+    // Turns the input method on or off for the focused entry, once keys typed into it go through
+    // Mozc.
     bool switchInputMethod(QLineEdit& entry, InputMethod inputMethod);
 
     LauncherControls launcher;
@@ -157,21 +157,22 @@ QLineEdit* InputMethodTest::openAndFocus(Tool tool, const QString& entryName, In
 
 bool InputMethodTest::switchInputMethod(QLineEdit& entry, InputMethod inputMethod)
 {
-    const bool on = inputMethod == InputMethod::Hiragana;
-    const QString turn = on ? QStringLiteral("on") : QStringLiteral("off");
-    const bool switched = QTest::qWaitFor(
-        [&] {
-            if (inputMethodIsOn() == on) return true;
-            run(QStringLiteral("im-state"), {turn});
-            return false;
-        },
-        limitMs);
-    if (!switched || !on) return switched;
-    // Qt makes a window's input context over the bus a moment after the window shows; keys
-    // typed before that reach the entry as they are. A digit that Mozc composes shows that its
-    // keys go through it; Escape then takes the composition back.
+    const auto turn = [](bool on) {
+        return QTest::qWaitFor(
+            [&] {
+                if (inputMethodIsOn() == on) return true;
+                run(QStringLiteral("im-state"), {on ? QStringLiteral("on") : QStringLiteral("off")});
+                return false;
+            },
+            limitMs);
+    };
+    // Qt makes a window's input context over the bus a moment after the window shows: keys typed
+    // before that reach the entry as they are, and keys typed across that moment may arrive out of
+    // order. A digit that Mozc composes shows that the context is there, so the input method is
+    // turned on first, also when it is asked off; Escape then takes the composition back.
+    if (!turn(true)) return false;
     PreeditWatch watch(entry);
-    return QTest::qWaitFor(
+    const bool throughMozc = QTest::qWaitFor(
         [&] {
             if (!pressKeys({QStringLiteral("1")}).isEmpty()) return false;
             const bool composed = QTest::qWaitFor([&] { return watch.preedit == QStringLiteral("１"); },
@@ -185,6 +186,7 @@ bool InputMethodTest::switchInputMethod(QLineEdit& entry, InputMethod inputMetho
                    entry.text().isEmpty();
         },
         3 * limitMs);
+    return throughMozc && (inputMethod == InputMethod::Hiragana || turn(false));
 }
 
 // Mozc in hiragana mode composes digits full-width; Return commits the composition, F10 makes it
