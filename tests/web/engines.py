@@ -10,6 +10,7 @@ import base64
 import itertools
 import json
 import os
+import subprocess
 import time
 
 import websocket
@@ -300,16 +301,16 @@ def zoom_like_a_phone(browser):
     <meta name=viewport>, by which a phone's WebKit lays the page out at PHONE_LAYOUT at least and
     scales it to the screen. MiniBrowser's own zoom (Ctrl+minus, 1/1.2 a step) stands in for
     that scale: zoomed out until the page's viewport holds PHONE_LAYOUT."""
-    import subprocess
     window = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "MiniBrowser"],
-                            capture_output=True, text=True).stdout.split()
+                            capture_output=True, text=True, timeout=10).stdout.split()
     if not window:
         raise Failure("no MiniBrowser window on the screen to zoom")
     for _ in range(8):
         inner = browser.run("return [innerWidth, innerHeight];")
         if inner[0] >= PHONE_LAYOUT[0] and inner[1] >= PHONE_LAYOUT[1]:
             return
-        subprocess.run(["xdotool", "windowfocus", "--sync", window[0], "key", "ctrl+minus"], check=True)
+        subprocess.run(["xdotool", "windowfocus", "--sync", window[0], "key", "ctrl+minus"], check=True,
+                       timeout=10)
         deadline = time.monotonic() + 5
         while browser.run("return [innerWidth, innerHeight];") == inner:
             if time.monotonic() > deadline:
