@@ -83,6 +83,16 @@ bool useDefaultPlatform()
     return true;
 }
 
+// Qt hands each key to IBus and waits for its answer without holding the next key back, so keys
+// typed quickly on a busy machine can reach an entry out of order ("2134" for 1234). Asked to wait,
+// it keeps them in order; a user who sets IBUS_ENABLE_SYNC_MODE keeps that choice.
+bool keepIBusKeysInOrder()
+{
+    if (qEnvironmentVariableIsSet("IBUS_ENABLE_SYNC_MODE")) return false;
+    qputenv("IBUS_ENABLE_SYNC_MODE", "1");
+    return true;
+}
+
 }  // namespace
 
 TApplication::TApplication(int argc, char** argv)
@@ -90,6 +100,7 @@ TApplication::TApplication(int argc, char** argv)
     , qtArgv{programName.data(), nullptr}
     , waylandPlatformSkipped(skipMissingWaylandPlatform())
     , defaultPlatformUsed(useDefaultPlatform())
+    , ibusKeysInOrder(keepIBusKeysInOrder())
     , application(qtArgc, qtArgv.data())
 {
     current = this;

@@ -66,6 +66,7 @@ private:
     // Decided before Qt starts, which reaches its window system as it is made.
     [[maybe_unused]] bool waylandPlatformSkipped = false;
     [[maybe_unused]] bool defaultPlatformUsed = false;
+    [[maybe_unused]] bool ibusKeysInOrder = false;
     QApplication application;
     QTranslator qtTranslator;
     std::vector<std::unique_ptr<TForm>> forms;
